@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct ClientOptions {
+  std::optional<std::string> dataDir;
+  std::optional<std::string> resourcesDir;
+  std::uint64_t seed = 0;
+  bool headless = false;
+  int frames = 0;
+  std::optional<std::string> scriptFile;
+  std::optional<std::string> screenshotFile;
+  bool log = false;
+};
+
+// Runs the game (windowed or headless) and returns the process exit code.
+int RunClient(const ClientOptions& options);

@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "Client.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Chestbound: an idle RPG of treasure chests, heroes and automatic battles"};
+  ClientOptions options;
+  app.add_option("--data-dir", options.dataDir, "Data folder for saves and preferences");
+  app.add_option("--resources", options.resourcesDir, "Folder of the build's data (tables, settings)");
+  app.add_option("--seed", options.seed, "Seed of the random generator");
+  app.add_flag("--headless", options.headless, "Run without a window (for smoke tests)");
+  app.add_option("--frames", options.frames, "With --headless: number of frames of 1/60 s to run")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--script", options.scriptFile, "Run a UI script (one command a line)");
+  app.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file on exit");
+  app.add_flag("--log", options.log, "Write the game's debug log to standard error");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  return RunClient(options);
+}

@@ -1,0 +1,1183 @@
+#!/usr/bin/env python3
+"""Writes the balance tables of Chestbound (data/Config/**/*.json) from the curves below.
+
+Every number in the tables comes from a formula in this file, so a curve can be re-tuned
+and the tables regenerated. Running the script rewrites the files deterministically;
+`--check` only compares them with what the curves give and fails when they differ.
+
+Python 3 standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import struct
+import sys
+from collections import OrderedDict
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONFIG_DIR = os.path.join(ROOT, "data", "Config")
+
+# ---------------------------------------------------------------------------------------------
+# Names shared with the code (enumeration member names are table keys and cells)
+# ---------------------------------------------------------------------------------------------
+
+GRADES = ["D", "C", "B", "A", "S", "SS", "SSR", "UR"]  # grade number = index + 1
+CLASSES = ["Warroir", "Priest", "Mage", "Rogue", "Paladin", "Shaman", "Warlock", "Hunter"]
+BASE_ATTRS = ["Health", "Attack", "Defense"]
+SPECIAL_ATTRS = ["CritChance", "DodgeChance", "HealthSteal", "CritDamage", "DamageRebound",
+                 "StunChance", "DamageReduction", "SkillCDReduction"]
+SKILLS = ["NormalAttack"] + [c + "ClassSkill" for c in CLASSES]
+RELIC_TYPES = ["RelicA_1", "RelicA_2", "RelicA_3", "RelicA_4", "RelicA_5",
+               "RelicS_1", "RelicS_2", "RelicS_3", "RelicS_4", "RelicS_5",
+               "RelicSS_1", "RelicSS_2", "RelicSS_3", "RelicSS_4",
+               "RelicSSR_1", "RelicSSR_2", "RelicSSR_3", "RelicSSR_4",
+               "RelicUR_1", "RelicUR_2", "RelicUR_3"]
+
+MAX_PLAYER_LV = 100
+MAX_TREASURE_LV = 30
+CHAPTER_LEVELS = 500
+ELITE_LEVELS = 20
+GUARD_LEVELS = 50
+MISSION_COUNT = 92
+PVP_LEVELS = 100
+HERO_ROAD_DIFFICULTIES = 6
+
+# Rules the tables must fit (they live in the game code; mirrored here to plan the pacing).
+GRADE_MODIFIER = [1.0, 1.05, 1.1, 1.15, 1.25, 1.35, 1.5, 1.7]
+UNLOCK = {"ChapterMode": 3, "ChestUpgrade": 5, "Store": 10, "EliteMode": 10, "Jewel": 15,
+          "AutoChest": 20, "Rune": 25, "GuardMode": 25, "Badge": 40, "HeroRoad": 40,
+          "Relic": 60, "JewelEmpower": 90}
+
+
+def grade_index(name):
+    return GRADES.index(name) + 1
+
+
+def grade_name(index):
+    return GRADES[max(1, min(8, index)) - 1]
+
+
+# ---------------------------------------------------------------------------------------------
+# Cell text
+# ---------------------------------------------------------------------------------------------
+
+def f32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def num(x, decimals=3):
+    """Shortest decimal text of x rounded to `decimals` places ("12", "0.25")."""
+    text = "%.*f" % (decimals, x)
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def whole(x):
+    return str(int(round(x)))
+
+
+def nice(x):
+    """Rounds a price or amount to two significant digits (1234 -> 1200) so it reads well."""
+    if x < 100:
+        return int(round(x))
+    scale = 10 ** (int(math.floor(math.log10(x))) - 1)
+    return int(round(x / scale) * scale)
+
+
+def join(items):
+    return ",".join(items)
+
+
+def pairs(entries):
+    return ",".join("%s:%s" % (k, v) for k, v in entries)
+
+
+# Chances are rolled as trunc(p * 1000) in single precision; a few decimals such as 0.251
+# land just below their thousandth. Every chance written goes through this registry and the
+# self-check proves the game reads the thousandth we meant.
+CHANCE_CELLS = []
+
+
+def chance_truncated(p_text):
+    p = f32(float(p_text))
+    return int(f32(p * f32(1000.0)))
+
+
+def milli_ok(m):
+    return chance_truncated(num(m / 1000.0)) == m
+
+
+def safe_milli(m):
+    """The nearest thousandth at or above m that survives single-precision truncation."""
+    m = int(round(m))
+    while not milli_ok(m):
+        m += 1
+    return m
+
+
+def chance(p, where):
+    """Cell text of a chance p (fraction of 1), snapped to a safe thousandth."""
+    m = safe_milli(p * 1000.0)
+    text = num(m / 1000.0)
+    CHANCE_CELLS.append((where, text, m))
+    return text
+
+
+# Chances the game computes from cells (a relic's value at each level) are checked as read.
+COMPUTED_CHANCES = []
+
+
+def truncated(p):
+    return int(f32(f32(p) * f32(1000.0)))
+
+
+def check_chances():
+    bad = [(w, t, m) for (w, t, m) in CHANCE_CELLS if chance_truncated(t) != m]
+    bad += [(w, p, m) for (w, p, m) in COMPUTED_CHANCES if truncated(p) != m]
+    assert not bad, "chances that truncate wrongly: %r" % bad[:10]
+
+
+# ---------------------------------------------------------------------------------------------
+# Curves of the rules that monsters use to anticipate growth systems (kept in step with the
+# game code; the tables are designed against them)
+# ---------------------------------------------------------------------------------------------
+
+def _piecewise(points, x):
+    if x <= points[0][0]:
+        return points[0][1]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[-1][1]
+
+
+JEWEL_ABS = [(0, 0), (1 / 17, 0), (0.5, 0.05), (13 / 17, 0.1), (1, 1)]
+BADGE_ABS = [(0, 0), (1 / 12, 0), (0.8, 0.05), (1, 1)]
+JEWEL_REL = [(0, 0), (0.5, 0.25), (1, 1)]
+RUNE_REL = [(0, 0), (1 / 15, 0), (1 / 3, 0.01), (11 / 15, 0.05), (1, 1)]
+BADGE_REL = [(0, 0), (1 / 12, 0), (0.8, 0.2), (1, 1)]
+
+
+def _t(level, unlock):
+    return (level - unlock) / float(MAX_PLAYER_LV - unlock)
+
+
+def expected_abs_bonus(level, attr):
+    """Flat bonus per hero that monsters assume the growth systems give at a player level."""
+    a = _piecewise(JEWEL_ABS, _t(level, UNLOCK["Jewel"]))
+    b = _piecewise(BADGE_ABS, _t(level, UNLOCK["Badge"]))
+    scale = {"Health": (19200, 6400), "Attack": (3840, 1280), "Defense": (1920, 640)}[attr]
+    return a * scale[0] + b * scale[1]
+
+
+def expected_rel_bonus(level):
+    """Multiplier monsters assume from jewel empowerment, runes and badge tiers."""
+    j = _piecewise(JEWEL_REL, _t(level, UNLOCK["JewelEmpower"])) * 0.4
+    r = _piecewise(RUNE_REL, _t(level, UNLOCK["Rune"])) * 0.5
+    g = _piecewise(BADGE_REL, _t(level, UNLOCK["Badge"])) * 0.1
+    return (j + r + g) * 0.9 + 1
+
+
+def jewel_abs_share(level):
+    return _piecewise(JEWEL_ABS, _t(level, UNLOCK["Jewel"]))
+
+
+def badge_abs_share(level):
+    return _piecewise(BADGE_ABS, _t(level, UNLOCK["Badge"]))
+
+
+# ---------------------------------------------------------------------------------------------
+# Hero power by level
+# ---------------------------------------------------------------------------------------------
+
+# A level-1 hero has 200 health; power grows with the square of (level + 9), so level 10 is
+# 3.6x level 1 and level 100 is ~120x. Slow enough that an item a few levels old stays worth
+# keeping, fast enough that every level-up of the player makes fresh chests exciting. The
+# growth systems' flat bonus overtakes a plain item only in the last ten levels.
+HEALTH_AT_LV1 = 200.0
+POWER_EXPONENT = 2.0
+# Health : Attack : Defense = 10 : 2 : 1 (the same ratio the growth bonuses use): a hit lands
+# for three quarters of the attack against an equal hero, so equal heroes need ~7 hits each.
+ATTACK_SHARE = 0.2
+DEFENSE_SHARE = 0.1
+
+
+def hero_health(level):
+    return HEALTH_AT_LV1 * ((level + 9.0) / 10.0) ** POWER_EXPONENT
+
+
+def hero_base(level, attr):
+    h = hero_health(level)
+    return {"Health": h, "Attack": h * ATTACK_SHARE, "Defense": h * DEFENSE_SHARE}[attr]
+
+
+# Special attributes rolled on an item (value +-20%). Teams fight with the sum over all eight
+# heroes (about two rolls of each kind in a team of S items), so one roll stays at a few
+# percent: a team ends near 6% crit, 5% dodge, 3% stun from items alone. Values creep up by
+# half from level 1 to 100 so high-level items feel better without changing the game.
+SPECIAL_AT_LV1 = OrderedDict([
+    ("CritChance", 0.020), ("DodgeChance", 0.015), ("HealthSteal", 0.020),
+    ("CritDamage", 0.050), ("DamageRebound", 0.020), ("StunChance", 0.010),
+    ("DamageReduction", 0.020), ("SkillCDReduction", 0.015)])
+SPECIAL_GROWTH_TO_LV100 = 1.0  # +100% from level 1 to level 100
+
+
+def special_base(level, attr):
+    return SPECIAL_AT_LV1[attr] * (1 + SPECIAL_GROWTH_TO_LV100 * (level - 1) / 99.0)
+
+
+def build_hero_base():
+    rows = OrderedDict()
+    for lv in range(1, MAX_PLAYER_LV + 1):
+        row = OrderedDict([("lv", str(lv))])
+        for attr in BASE_ATTRS:
+            row[attr] = whole(hero_base(lv, attr))
+        for attr in SPECIAL_ATTRS:
+            row[attr] = chance(special_base(lv, attr), "hero base %d %s" % (lv, attr))
+        rows[str(lv)] = row
+    return rows
+
+
+# Class identities. Averages stay near 1 so no class is a must-have; front-liners trade attack
+# for health and defence, damage dealers the reverse. NormalAttackCD multiplies the 1.5 s base.
+HERO_MODIFIERS = OrderedDict([
+    ("Warroir", (1.20, 1.00, 1.20, 1.00)),
+    ("Priest", (0.95, 0.80, 0.95, 1.10)),
+    ("Mage", (0.80, 1.30, 0.75, 1.20)),
+    ("Rogue", (0.90, 1.15, 0.85, 0.80)),
+    ("Paladin", (1.30, 0.85, 1.30, 1.10)),
+    ("Shaman", (1.00, 1.00, 1.00, 1.00)),
+    ("Warlock", (0.85, 1.15, 0.85, 1.10)),
+    ("Hunter", (0.90, 1.10, 0.90, 0.90)),
+])
+
+
+def build_hero_modifiers():
+    rows = OrderedDict()
+    for cls, (h, a, d, cd) in HERO_MODIFIERS.items():
+        rows[cls] = OrderedDict([("Health", num(h, 2)), ("Attack", num(a, 2)),
+                                 ("Defense", num(d, 2)), ("NormalAttackCD", num(cd, 2))])
+    return rows
+
+
+def class_mod(cls, attr):
+    return HERO_MODIFIERS[cls][BASE_ATTRS.index(attr)]
+
+
+# Skills: cdTime in seconds, parameters as the battle reads them. Class skills come every
+# 6-9 s so a 20-40 s fight sees each two to five times; each is worth about two normal hits.
+SKILL_ROWS = OrderedDict([
+    ("NormalAttack", (1.5, [1.0])),                    # damage rate
+    ("WarroirClassSkill", (8.0, [0.3, 4.0])),          # +crit chance, seconds
+    ("PriestClassSkill", (7.0, [0.15])),               # heal share of the target's max health
+    ("MageClassSkill", (6.0, [1.8])),                  # damage rate of an unmissable missile
+    ("RogueClassSkill", (8.0, [0.8, 4.0])),            # +attack speed, seconds
+    ("PaladinClassSkill", (9.0, [0.3, 5.0])),          # +damage reduction, seconds
+    ("ShamanClassSkill", (8.0, [0.3, 5.0])),           # heal share of damage dealt, seconds
+    ("WarlockClassSkill", (8.0, [0.5, 5.0, 1.0])),     # attack share per tick, seconds, interval
+    ("HunterClassSkill", (7.0, [0.8, 3.0])),           # damage rate, number of targets
+])
+
+
+def build_skills():
+    rows = OrderedDict()
+    for skill, (cd, params) in SKILL_ROWS.items():
+        cells = [num(p, 3) for p in params]
+        if skill == "WarroirClassSkill":
+            cells[0] = chance(params[0], "skill %s" % skill)
+        rows[skill] = OrderedDict([("cdTime", num(cd, 2)), ("parameters", join(cells))])
+    return rows
+
+
+def build_equipment_resources():
+    rows = OrderedDict()
+    for cls in CLASSES:
+        for g in range(1, 9):
+            key = "%s_%d" % (cls, g)
+            rows[key] = OrderedDict([("iconName", key), ("spriteName", key + "_Full")])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Treasure chest
+# ---------------------------------------------------------------------------------------------
+
+# Grade odds: a bell over the grades whose centre walks from D (chest level 1) to between A and
+# S (level 30) and widens a little, so every upgrade moves some odds from the low grades up.
+# The top grades stay rare (UR well under 1%) because late players open tens of thousands of
+# chests and keep only the best of them.
+def grade_odds(level):
+    t = (level - 1) / float(MAX_TREASURE_LV - 1)
+    centre = 1.0 + 3.4 * t
+    width = 0.95 + 0.35 * t
+    weights = [math.exp(-((g - centre) ** 2) / (2 * width * width)) for g in range(1, 9)]
+    total = sum(weights)
+    return [w / total for w in weights]
+
+
+def odds_in_thousandths(level):
+    """Grade odds in whole thousandths summing to 1000, each safe to truncate."""
+    probs = grade_odds(level)
+    raw = [p * 1000 for p in probs]
+    milli = [int(math.floor(r)) for r in raw]
+    order = sorted(range(8), key=lambda i: raw[i] - milli[i], reverse=True)
+    for i in order[:1000 - sum(milli)]:
+        milli[i] += 1
+    # Move a thousandth between the two most likely grades where one would truncate wrongly.
+    top = max(range(8), key=lambda i: milli[i])
+    for i in range(8):
+        while not milli_ok(milli[i]):
+            milli[i] += 1
+            milli[top if top != i else (i + 1) % 8] -= 1
+    assert sum(milli) == 1000
+    return milli
+
+
+# Upgrade track: the coin price of a level grows by 30% per level (100 coins for the first,
+# ~200k for the last), matching coin income, which grows with the player level and the chest
+# rewards of the chapters; the last upgrade lands in the final chapters. Orders grow from 3
+# to 10 so the track feels longer late. Upgrade time grows from 1 minute to 24 hours
+# geometrically; chapter boosters (10 minutes each) cover about half of it.
+TREASURE_COST_START = 100.0
+TREASURE_COST_GROWTH = 1.3
+UPGRADE_TIME_FIRST = 60.0
+UPGRADE_TIME_LAST = 86400.0
+
+
+def treasure_total_cost(level):
+    return TREASURE_COST_START * TREASURE_COST_GROWTH ** (level - 1)
+
+
+def treasure_order_count(level):
+    return 3 + (level - 1) // 4
+
+
+def treasure_order_cost(level):
+    return nice(treasure_total_cost(level) / treasure_order_count(level))
+
+
+def treasure_upgrade_time(level):
+    ratio = UPGRADE_TIME_LAST / UPGRADE_TIME_FIRST
+    seconds = UPGRADE_TIME_FIRST * ratio ** ((level - 1) / float(MAX_TREASURE_LV - 2))
+    return 60 * max(1, int(round(seconds / 60.0)))  # whole minutes
+
+
+def build_treasure():
+    rows = OrderedDict()
+    for lv in range(1, MAX_TREASURE_LV + 1):
+        row = OrderedDict()
+        for g, m in enumerate(odds_in_thousandths(lv), start=1):
+            row["Grade_%d" % g] = chance(m / 1000.0, "treasure %d grade %d" % (lv, g))
+        row["orderCount"] = str(treasure_order_count(lv))
+        row["orderCost"] = str(treasure_order_cost(lv))
+        row["upgradeTimeCost"] = str(treasure_upgrade_time(lv))
+        rows[str(lv)] = row
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Pacing model: where a player who only plays the chapters stands at each chapter level.
+# Used to choose monster grades and to place missions; deterministic averages, no dice.
+# ---------------------------------------------------------------------------------------------
+
+def level_up_exp(lv):
+    e = f32(max((lv - 70) * 0.025, 0) + 2.2)
+    p = f32((lv + 10) ** e)
+    return 5 * (int(math.ceil(f32(p * 0.02))) + 6)
+
+
+def chapter_chests(level_id):
+    if level_id <= 300:
+        a = 2 ** ((level_id - 1) // 50)
+    else:
+        a = ((level_id - 300) // 5) * 5 + 40
+    return a * 2 if level_id % 10 == 0 else a
+
+
+COIN_SHARE_FOR_CHEST = 0.8  # the rest goes to rune refreshes and the like
+
+
+class Pacing:
+    """Player level, chest level and kept item grade at every chapter level."""
+
+    def __init__(self):
+        self.level = 1
+        self.exp = 0.0
+        self.coins = 0.0
+        self.chest_lv = 1
+        self.opened = 0
+        self.opened_at_level = {1: 0}
+        self.by_chapter = {}
+        self._open(100)
+        for c in range(1, CHAPTER_LEVELS + 1):
+            self._open(chapter_chests(c))
+            self.by_chapter[c] = (self.level, self.chest_lv, self.kept_grade())
+
+    def _odds(self):
+        return [m / 1000.0 for m in odds_in_thousandths(self.chest_lv)]
+
+    def _open(self, n):
+        odds = self._odds()
+        mean_grade = sum((g + 1) * p for g, p in enumerate(odds))
+        for _ in range(n):
+            self.opened += 1
+            self.exp += mean_grade + 4
+            self.coins += (mean_grade + self.level // 2) * COIN_SHARE_FOR_CHEST
+            while self.level < MAX_PLAYER_LV and self.exp >= level_up_exp(self.level):
+                self.exp -= level_up_exp(self.level)
+                self.level += 1
+                self.opened_at_level[self.level] = self.opened
+            if (self.level >= UNLOCK["ChestUpgrade"] and self.chest_lv < MAX_TREASURE_LV
+                    and self.coins >= treasure_total_cost(self.chest_lv)):
+                self.coins -= treasure_total_cost(self.chest_lv)
+                self.chest_lv += 1
+                odds = self._odds()
+                mean_grade = sum((g + 1) * p for g, p in enumerate(odds))
+
+    def kept_grade(self):
+        """Median best grade per class among the chests of the last two player levels."""
+        since = self.opened_at_level.get(self.level - 1, 0)
+        per_class = max(1.0, (self.opened - since) / 8.0)
+        odds = self._odds()
+        best = 1
+        for g in range(1, 9):
+            at_least = sum(odds[g - 1:])
+            if 1 - (1 - at_least) ** per_class >= 0.5:
+                best = g
+        return best
+
+
+PACING = None
+
+
+def pacing():
+    global PACING
+    if PACING is None:
+        PACING = Pacing()
+    return PACING
+
+
+def player_level_at_chapter(c):
+    return pacing().by_chapter[max(1, min(CHAPTER_LEVELS, c))][0]
+
+
+def chest_level_at_chapter(c):
+    return pacing().by_chapter[max(1, min(CHAPTER_LEVELS, c))][1]
+
+
+def kept_grade_at_chapter(c):
+    return pacing().by_chapter[max(1, min(CHAPTER_LEVELS, c))][2]
+
+
+def chapter_for_player_level(lv):
+    for c in range(1, CHAPTER_LEVELS + 1):
+        if player_level_at_chapter(c) >= lv:
+            return c
+    return CHAPTER_LEVELS
+
+
+def kept_grade_at_player_level(lv):
+    return kept_grade_at_chapter(chapter_for_player_level(lv))
+
+
+# ---------------------------------------------------------------------------------------------
+# Chapter monsters
+# ---------------------------------------------------------------------------------------------
+
+def chapter_player_level(level_id):
+    """The player level a chapter level is built for, as a smooth number (1.0 .. 100.8)."""
+    return (level_id - 1) / 5.0 + 1.0
+
+
+# Inside a chapter of ten, stages 1-9 ramp from 85% to 101% of an equal team and stage 10 is a
+# boss stage at 115% with one grade more: a visible wall that a few more chests break.
+def stage_factor(stage):
+    return 1.15 if stage == 10 else 0.85 + 0.02 * (stage - 1)
+
+
+def chapter_grades(level_id):
+    """The grades monsters draw from: the grade players keep by then and the one below it;
+    the boss stage draws from the kept grade and the one above."""
+    g = kept_grade_at_chapter(level_id)
+    stage = (level_id - 1) % 10 + 1
+    if stage == 10:
+        return [grade_name(x) for x in sorted({g, min(8, g + 1)})]
+    return [grade_name(x) for x in sorted({max(1, g - 1), g})]
+
+
+def build_chapter_monsters():
+    rows = OrderedDict()
+    for level_id in range(1, CHAPTER_LEVELS + 1):
+        stage = (level_id - 1) % 10 + 1
+        lv = chapter_player_level(level_id)
+        row = OrderedDict([("grade", join(chapter_grades(level_id)))])
+        for attr in BASE_ATTRS:
+            row[attr] = whole(hero_base(lv, attr) * stage_factor(stage))
+        row["levelName"] = "%d-%d" % ((level_id - 1) // 10 + 1, stage)
+        rows[str(level_id)] = row
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Elite mode
+# ---------------------------------------------------------------------------------------------
+
+# Elite level e is built for player level 5e and opens five levels earlier, so on the day it
+# opens it is a real fight; the team is one grade above what players keep at that level.
+def elite_unlock(e):
+    return max(UNLOCK["EliteMode"], 5 * e - 5)
+
+
+def elite_grades(e):
+    g = kept_grade_at_player_level(5 * e)
+    return [grade_name(g), grade_name(min(8, g + 1))]
+
+
+def elite_first_win(e):
+    rewards = [("Gem", 50 + 10 * e), ("Chest", nice(30 * 1.3 ** e))]
+    if elite_unlock(e) >= UNLOCK["Jewel"]:
+        rewards.append(("JewelKey", 2 + e // 2))
+    if elite_unlock(e) >= UNLOCK["Rune"]:
+        rewards.append(("AncientDebris", 5 + e))
+    if elite_unlock(e) >= UNLOCK["Badge"]:
+        rewards.append(("HeroProofB", 10 + 2 * e))
+    if elite_unlock(e) >= UNLOCK["Relic"]:
+        rewards.append(("SecretStoneA", e // 3))
+    return rewards
+
+
+def elite_quick_win(e):
+    rewards = [("Chest", nice(8 * 1.25 ** e)), ("Booster", 1 + e // 5)]
+    if elite_unlock(e) >= UNLOCK["Jewel"]:
+        rewards.append(("JewelKey", 1))
+    if elite_unlock(e) >= UNLOCK["Rune"]:
+        rewards.append(("AncientEssence", nice(10 * e)))
+    if elite_unlock(e) >= UNLOCK["Badge"]:
+        rewards.append(("HeroProofB", e))
+    rewards.append(("ArenaEntry", 1))
+    return rewards
+
+
+# The first quick win of a day is free; then the gem price climbs by 20 per win.
+ELITE_QUICK_WIN_COSTS = [0, 20, 40, 60, 80, 100]
+
+
+def build_elite():
+    rows = OrderedDict()
+    for e in range(1, ELITE_LEVELS + 1):
+        lv = 5 * e
+        row = OrderedDict([("unlockLv", str(elite_unlock(e))),
+                           ("firstWinRewards", pairs(elite_first_win(e))),
+                           ("quickWinRewards", pairs(elite_quick_win(e))),
+                           ("quickWinGemCost", join(str(c) for c in ELITE_QUICK_WIN_COSTS)),
+                           ("grade", join(elite_grades(e)))])
+        for attr in BASE_ATTRS:
+            row[attr] = whole(hero_base(lv, attr))
+        rows[str(e)] = row
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Guard mode
+# ---------------------------------------------------------------------------------------------
+
+# Guard monsters roll real items at the monster level, and the grade and class factors apply
+# twice, so the multipliers divide that back out and then follow the strength the player's
+# chosen buffs add: about +10% of one attribute per level won, i.e. the team's power roughly
+# triples over 50 levels. Every tenth level is a gate at +15%.
+def guard_grades(n):
+    low = 1 + (n - 1) // 10
+    return [grade_name(low), grade_name(low + 1)]
+
+
+def guard_target(n):
+    t = 0.55 * (1 + 0.045 * (n - 1))
+    return t * 1.15 if n % 10 == 0 else t
+
+
+def guard_multiplier(n, attr):
+    grades = [grade_index(g) for g in guard_grades(n)]
+    grade_sq = sum(GRADE_MODIFIER[g - 1] ** 2 for g in grades) / len(grades)
+    class_sq = sum(class_mod(c, attr) ** 2 for c in CLASSES) / len(CLASSES)
+    return guard_target(n) / (grade_sq * class_sq)
+
+
+def guard_rewards(n):
+    rewards = [("Coin", nice(300 + 60 * n)), ("AncientEssence", nice(20 + 5 * n))]
+    if n % 5 == 0:
+        rewards.append(("Gem", 10 + n))
+    if n % 10 == 0:
+        rewards.append(("AncientDebris", n // 5))
+    if n >= 20:
+        rewards.append(("HeroProofB", n // 2))
+    if n >= 35:
+        rewards.append(("HeroProofS", n // 7))
+    if n >= 45:
+        rewards.append(("SecretStoneA", 1))
+    return rewards
+
+
+def build_guard():
+    rows = OrderedDict()
+    for n in range(1, GUARD_LEVELS + 1):
+        rows[str(n)] = OrderedDict([
+            ("weeklyRewards", pairs(guard_rewards(n))),
+            ("grade", join(guard_grades(n))),
+            ("healthMultiplier", num(guard_multiplier(n, "Health"), 3)),
+            ("attackMultiplier", num(guard_multiplier(n, "Attack"), 3)),
+            ("defenseMultiplier", num(guard_multiplier(n, "Defense"), 3))])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Arena opponents
+# ---------------------------------------------------------------------------------------------
+
+# An opponent of level l fights like a player of that level who keeps the usual grade and uses
+# the growth systems as monsters assume: base + growth bonus, times grade and percentages.
+def build_pvp():
+    rows = OrderedDict()
+    for lv in range(1, PVP_LEVELS + 1):
+        grade = kept_grade_at_player_level(lv)
+        row = OrderedDict()
+        for attr in BASE_ATTRS:
+            row[attr] = whole(hero_base(lv, attr) + expected_abs_bonus(lv, attr))
+        row["GradeModify"] = num(GRADE_MODIFIER[grade - 1] * expected_rel_bonus(lv), 3)
+        for attr in SPECIAL_ATTRS:
+            row[attr] = chance(2 * special_base(lv, attr), "pvp %d %s" % (lv, attr))
+        rows[str(lv)] = row
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Hero road
+# ---------------------------------------------------------------------------------------------
+
+# Difficulty d: a bigger map, more elite rooms, enemies from "easy" (grades below what players
+# keep, 75% strength) to "brutal" (two grades above, 125%), and rewards that grow faster than
+# the risk so the hard choices pay.
+HERO_ROAD = [
+    # cell, rewards/buff/elite weights, elite x, boss x, elite grades, boss grade, reward x
+    (4, (4, 4, 2), 0.75, 2.2, ["D", "C", "B"], "B", 1.0),
+    (4, (4, 3, 3), 0.85, 2.4, ["C", "B", "A"], "A", 1.3),
+    (5, (4, 3, 3), 0.95, 2.6, ["B", "A", "S"], "S", 1.7),
+    (5, (3, 3, 4), 1.05, 2.8, ["A", "S", "SS"], "SS", 2.2),
+    (6, (3, 3, 4), 1.15, 3.0, ["S", "SS", "SSR"], "SSR", 2.8),
+    (6, (3, 2, 5), 1.25, 3.2, ["SS", "SSR", "UR"], "UR", 3.5),
+]
+
+
+def road_range(low, high, x):
+    return "%d-%d" % (int(round(low * x)), int(round(high * x)))
+
+
+def build_hero_road():
+    rows = OrderedDict()
+    for d, (cell, (w_reward, w_buff, w_elite), elite_x, boss_x, elite_grades_d, boss_grade,
+            rx) in enumerate(HERO_ROAD, start=1):
+        def team(mult):
+            return pairs((a, num(mult, 2)) for a in ["Health", "Attack", "Defense"])
+        # Bosses carry 1-2 (easy) to 3-4 (brutal) extra special attributes of 4%-10% to
+        # 14%-20% each: enough to feel, not enough to stun-lock a team.
+        boss_count = "%d,%d" % (1 + (d - 1) // 2, 2 + (d - 1) // 2)
+        boss_low = 0.04 + 0.02 * (d - 1)
+        boss_values = "%s,%s" % (chance(boss_low, "road %d boss min" % d),
+                                 chance(boss_low + 0.06, "road %d boss max" % d))
+        elite_values = "%s,%s" % (chance(0.02, "road elite min"), chance(0.05, "road elite max"))
+        buff = num(0.04 + 0.01 * d, 2)  # each buff room: +5% (easy) to +10% (brutal)
+        rows[str(d)] = OrderedDict([
+            ("cellSize", str(cell)),
+            ("hiddenCellWeights", "randomRewards:%d,buff:%d,eliteFight:%d"
+             % (w_reward, w_buff, w_elite)),
+            ("eliteTeamAttributesMultiplier", team(elite_x)),
+            ("bossAttributesMultiplier", team(boss_x)),
+            ("buffAttributesPlus", pairs((a, buff) for a in ["Health", "Attack", "Defense"])),
+            ("eliteSpecialAttributesCount", "0,1"),
+            ("bossSpecialAttributesCount", boss_count),
+            ("eliteSpecialAttributesValue", elite_values),
+            ("bossSpecialAttributesValue", boss_values),
+            ("eliteTeamGrades", join(elite_grades_d)),
+            ("bossGrade", boss_grade),
+            ("eliteTeamRewards", pairs([
+                ("Coin", road_range(800, 1500, rx)), ("HeroProofB", road_range(2, 5, rx)),
+                ("AncientEssence", road_range(20, 40, rx))])),
+            ("bossRewards", pairs([
+                ("Gem", road_range(30, 60, rx)), ("Chest", road_range(60, 120, rx)),
+                ("HeroProofB", road_range(10, 20, rx)), ("HeroProofS", road_range(0, 4, rx)),
+                ("JewelKey", road_range(1, 3, rx))])),
+            ("chestCellRewards", pairs([
+                ("Chest", road_range(20, 40, rx)), ("JewelKey", road_range(1, 2, rx)),
+                ("Booster", road_range(1, 2, rx)), ("AncientDebris", road_range(0, 3, rx))])),
+            ("randomRewardsInHiddenCell", pairs([
+                ("Coin", nice(600 * rx)), ("Chest", nice(10 * rx)), ("Booster", nice(1 * rx)),
+                ("AncientEssence", nice(30 * rx)), ("HeroProofB", nice(3 * rx)),
+                ("ArenaEntry", 1)])),
+        ])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Jewels
+# ---------------------------------------------------------------------------------------------
+
+# Two jewels merge into one of the next grade, so a jewel's value doubles per grade: merging
+# never loses value, it only frees a slot. Stars on UR jewels add half a UR per star (merging
+# two UR costs value but saves slots) and a pinch of a special attribute.
+JEWEL_D_VALUE = {"Health": 100.0, "Attack": 20.0, "Defense": 10.0}
+JEWEL_STAR_SPECIAL = {"Health": "HealthSteal", "Attack": "CritChance", "Defense": "DamageReduction"}
+
+
+def jewel_value(attr, grade):
+    return JEWEL_D_VALUE[attr] * 2 ** (grade - 1)
+
+
+def build_jewels():
+    rows = OrderedDict()
+    for attr in BASE_ATTRS:
+        row = OrderedDict()
+        for g, name in enumerate(GRADES, start=1):
+            row[name + "_Value"] = whole(jewel_value(attr, g))
+        for star in (1, 2, 3):
+            extra = jewel_value(attr, 8) * 0.5 * star
+            special = chance(0.005 * star, "jewel %s star %d" % (attr, star))
+            row["UR%dStar_Value" % star] = pairs([(attr, whole(extra)),
+                                                  (JEWEL_STAR_SPECIAL[attr], special)])
+        rows[attr] = row
+    return rows
+
+
+# Jewel tables: more slots and multipliers as the grade rises; Vigor leans to health, Fury to
+# attack. The SSR and UR tables carry the percentage bonus of late jewel empowerment.
+JEWEL_TABLES = [
+    # name, slots H/A/D, multipliers H/A/D, unlock level, gems, extras
+    ("Balance_C", (2, 2, 2), (1.0, 1.0, 1.0), 15, 0, []),
+    ("Balance_B", (3, 3, 3), (1.0, 1.0, 1.0), 25, 300, []),
+    ("Vigor_A", (5, 3, 3), (1.2, 1.0, 1.0), 35, 600, [("HealthSteal", 0.01)]),
+    ("Fury_A", (3, 5, 3), (1.0, 1.2, 1.0), 35, 600, [("CritChance", 0.01)]),
+    ("Balance_S", (4, 4, 4), (1.1, 1.1, 1.1), 50, 1000, [("DodgeChance", 0.01)]),
+    ("Vigor_SS", (6, 4, 4), (1.3, 1.1, 1.1), 65, 1600, [("HealthSteal", 0.02)]),
+    ("Fury_SS", (4, 6, 4), (1.1, 1.3, 1.1), 65, 1600, [("CritChance", 0.02)]),
+    ("Balance_SSR", (5, 5, 5), (1.25, 1.25, 1.25), 80, 2500,
+     [("CritDamage", 0.05), ("HealthPercent", 0.05), ("AttackPercent", 0.05),
+      ("DefensePercent", 0.05)]),
+    ("Balance_UR", (6, 6, 6), (1.5, 1.5, 1.5), 90, 4000,
+     [("CritChance", 0.02), ("DodgeChance", 0.02), ("HealthPercent", 0.3),
+      ("AttackPercent", 0.3), ("DefensePercent", 0.3)]),
+]
+
+
+def build_jewel_tables():
+    rows = OrderedDict()
+    for name, slots, mults, unlock, gems, extras in JEWEL_TABLES:
+        extra_cells = [(a, chance(v, "jewel table %s %s" % (name, a))) for a, v in extras]
+        rows[name] = OrderedDict([
+            ("grade", name.split("_")[1]),
+            ("healthJewelNum", str(slots[0])), ("attackJewelNum", str(slots[1])),
+            ("defenseJewelNum", str(slots[2])),
+            ("healthJewelMultiplier", num(mults[0], 2)),
+            ("attackJewelMultiplier", num(mults[1], 2)),
+            ("defenseJewelMultiplier", num(mults[2], 2)),
+            ("unlockLv", str(unlock)), ("gemCost", str(gems)),
+            ("extraAttributes", pairs(extra_cells))])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Badges
+# ---------------------------------------------------------------------------------------------
+
+BADGE_GRADES = ["B", "A", "S", "SS", "SSR", "UR"]
+# A UR badge of Health, Attack or Defense gives exactly the flat bonus monsters assume from
+# badges at level 100; each grade below halves it (B gives 1/32 of the top).
+BADGE_TOP_FLAT = {"Health": 6400.0, "Attack": 1280.0, "Defense": 640.0}
+# Special badges add to every hero (the team shares its special attributes), so their top
+# value stays small: 4% crit at UR, 3% dodge, 2% stun.
+BADGE_TOP_SPECIAL = OrderedDict([
+    ("CritChance", 0.04), ("DodgeChance", 0.03), ("HealthSteal", 0.04), ("CritDamage", 0.15),
+    ("DamageRebound", 0.04), ("StunChance", 0.02), ("DamageReduction", 0.04),
+    ("SkillCDReduction", 0.05)])
+BADGE_SPECIAL_SHARE = [0.1, 0.2, 0.35, 0.5, 0.75, 1.0]  # B .. UR share of the top value
+
+# Prices in the grade's hero proof (B, A: proof B; S, SS: proof S; SSR, UR: proof SSR). One
+# badge's road from B to UR costs ~140 proof B, ~100 proof S and ~60 proof SSR.
+BADGE_ENABLE = [10, 0, 0, 0, 0, 0]
+BADGE_ORDERS = [4, 5, 5, 6, 6, 1]
+BADGE_ORDER_COST = [5, 10, 6, 10, 5, 5]
+BADGE_UPGRADE_COST = [20, 30, 20, 30, 25, 25]
+
+
+def build_badges():
+    rows = OrderedDict()
+    for attr in BASE_ATTRS + SPECIAL_ATTRS:
+        row = OrderedDict()
+        for i, g in enumerate(BADGE_GRADES):
+            if attr in BADGE_TOP_FLAT:
+                row[g + "_Value"] = whole(BADGE_TOP_FLAT[attr] / 2 ** (5 - i))
+            else:
+                value = BADGE_TOP_SPECIAL[attr] * BADGE_SPECIAL_SHARE[i]
+                row[g + "_Value"] = chance(value, "badge %s %s" % (attr, g))
+        row["enableCost"] = join(str(c) for c in BADGE_ENABLE)
+        row["orderCount"] = join(str(c) for c in BADGE_ORDERS)
+        row["orderCost"] = join(str(c) for c in BADGE_ORDER_COST)
+        row["gradeUpgradeCost"] = join(str(c) for c in BADGE_UPGRADE_COST)
+        rows[attr] = row
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Relics
+# ---------------------------------------------------------------------------------------------
+
+# Values are percentages (the battle reads value / 100). The same effect at a higher grade
+# starts higher; every relic has 10 levels. Debris prices scale with the grade's base b:
+# unlock 5b, level i -> i+1 costs b * (i + 1), 60b in all.
+RELIC_GRADE = {"A": (2, 10.0), "S": (3, 6.0), "SS": (4, 5.0), "SSR": (5, 8.0), "UR": (6, 4.0)}
+RELIC_MAX_LEVEL = 10
+RELICS = OrderedDict([
+    # member: (base %, % per level, the value is rolled as a chance, description)
+    ("RelicA_1", (10, 1.5, True, "Chance to shrug off an enemy's critical hit.")),
+    ("RelicA_2", (10, 1.5, True, "Chance to resist a stun.")),
+    ("RelicA_3", (3, 0.3, False, "Reflects part of the damage taken.")),
+    ("RelicA_4", (10, 1.5, True, "Chance for a hit to ignore the target's defence.")),
+    ("RelicA_5", (10, 1.5, False, "Hits ignore part of the target's defence.")),
+    ("RelicS_1", (20, 2, True, "Chance to shrug off an enemy's critical hit.")),
+    ("RelicS_2", (20, 2, True, "Chance to resist a stun.")),
+    ("RelicS_3", (5, 0.5, False, "Reflects part of the damage taken.")),
+    ("RelicS_4", (20, 2, True, "Chance for a hit to ignore the target's defence.")),
+    ("RelicS_5", (20, 2, False, "Hits ignore part of the target's defence.")),
+    ("RelicSS_1", (20, 3, True, "Chance to rise again once with 30% health.")),
+    ("RelicSS_2", (20, 3, True, "A critical hit may raise attack by 20% for 3 seconds.")),
+    ("RelicSS_3", (10, 1.5, False,
+                   "Skill hits curse the target: it takes more damage for 5 seconds.")),
+    ("RelicSS_4", (10, 2, True, "Chance to refresh a skill.")),
+    ("RelicSSR_1", (30, 3, True, "Chance to shrug off an enemy's critical hit.")),
+    ("RelicSSR_2", (30, 3, True, "A critical hit may add the critical damage bonus once more.")),
+    ("RelicSSR_3", (5, 1, True, "Chance to finish off an enemy below 30% health.")),
+    ("RelicSSR_4", (65, 1.5, True, "Raises the dodge limit.")),  # the cap is what gets rolled
+    ("RelicUR_1", (0.5, 0.1, False, "Heals part of the maximum health every second.")),
+    ("RelicUR_2", (20, 3, True, "A critical hit may double attack speed for 3 seconds.")),
+    ("RelicUR_3", (20, 3, True, "A dodge may make the hero immune for 2 seconds.")),
+])
+
+
+def relic_read_value(base, per_level, level):
+    """The value the battle reads at a level, computed as the game does in single precision."""
+    value = f32(f32(base) + f32(f32(per_level) * level))
+    return f32(value / f32(100.0))
+
+
+def build_relics():
+    rows = OrderedDict()
+    for member, (base, per_level, is_chance, text) in RELICS.items():
+        grade = member[len("Relic"):member.index("_")]
+        b, weight = RELIC_GRADE[grade]
+        costs = [b * (i + 1) for i in range(RELIC_MAX_LEVEL)]
+        for level in range(RELIC_MAX_LEVEL + 1 if is_chance else 0):
+            meant = int(round((base + per_level * level) * 10))
+            read = relic_read_value(base, per_level, level)
+            COMPUTED_CHANCES.append(("relic %s level %d" % (member, level), read, meant))
+        rows[member] = OrderedDict([
+            ("enableCost", str(5 * b)), ("maxLevel", str(RELIC_MAX_LEVEL)),
+            ("upgradeCost", join(str(c) for c in costs)),
+            ("upgradeSumCost", str(5 * b + sum(costs))),
+            ("debrisWeight", num(weight, 2)),
+            ("relicBaseValue", num(base, 2)), ("relicValuePerLevel", num(per_level, 2)),
+            ("bossGrade", grade), ("relicIntroducation", text), ("IconName", member)])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Runes
+# ---------------------------------------------------------------------------------------------
+
+# The equipped rune is the main source of health/attack/defence percentages. A maxed rune of
+# grade g gives about what monsters assume runes give at the level where that grade becomes
+# common: D ~3%, A ~10%, SS ~25%, UR 50% (all three stats); the leaning stat gets +50%.
+RUNE_NAMES = OrderedDict([("Verdant", "Health"), ("Ember", "Attack"), ("Granite", "Defense")])
+RUNE_TOP = [0.03, 0.05, 0.075, 0.10, 0.15, 0.25, 0.35, 0.50]   # maxed, per grade D .. UR
+RUNE_MAX_LEVEL = [5, 6, 8, 10, 12, 14, 16, 20]
+RUNE_BUY = [5, 10, 20, 35, 60, 100, 150, 250]                  # ancient debris
+RUNE_ORDER_START = [20, 30, 50, 80, 120, 180, 260, 360]        # essence per step, level 0
+RUNE_EXPLORE = [5, 8, 12, 18, 26, 36, 48, 64]                  # essence per hour exploring
+RUNE_EXTRA = {"Verdant": "HealthSteal", "Ember": "CritChance", "Granite": "DamageReduction"}
+# Normal refreshes (coins) offer up to SS, common grades most; special refreshes (gems) skip
+# D and C and favour the top. A grade appears in offers from the level it is meant for.
+RUNE_NORMAL_WEIGHT = [30, 25, 20, 12, 7, 3, 0, 0]
+RUNE_SPECIAL_WEIGHT = [0, 0, 20, 25, 22, 16, 10, 7]
+RUNE_LEVEL_LIMIT = [25, 25, 30, 40, 55, 70, 80, 90]
+
+
+def build_runes():
+    rows = OrderedDict()
+    for g, grade in enumerate(GRADES):
+        for name, lean in RUNE_NAMES.items():
+            top, max_lv = RUNE_TOP[g], RUNE_MAX_LEVEL[g]
+            base = top * 0.4            # bought at 40% of its top, levels add the rest
+            per_level = (top - base) / max_lv
+            plus = {a: base for a in BASE_ATTRS}
+            plus[lean] = base * 1.5
+            extras = []
+            if g >= 3:  # A and above carry a small special attribute
+                extras.append((RUNE_EXTRA[name], chance(0.005 * (g - 2), "rune %s_%s" % (name, grade))))
+            start = RUNE_ORDER_START[g]
+            rune_type = "%s_%s" % (name, grade)
+            rows[rune_type] = OrderedDict([
+                ("runeType", rune_type), ("grade", grade),
+                ("healthPlus", num(plus["Health"], 4)), ("attackPlus", num(plus["Attack"], 4)),
+                ("defensePlus", num(plus["Defense"], 4)), ("extraAttributes", pairs(extras)),
+                ("maxLevel", str(max_lv)), ("plusPerLevel", num(per_level, 4)),
+                ("buyCost", str(RUNE_BUY[g])), ("orderCount", "5"),
+                ("orderCostStart", str(start)), ("orderCostEnd", str(start * 4)),
+                ("breakdownBaseGain", str(2 * RUNE_BUY[g])),
+                ("breakdownOrderRefund", "0.6"),
+                ("ancientExploreGain", num(RUNE_EXPLORE[g] * (1.2 if lean == "Health" else 1.0), 2)),
+                ("normalExploreWeight", str(RUNE_NORMAL_WEIGHT[g])),
+                ("specialExploreWeight", str(RUNE_SPECIAL_WEIGHT[g])),
+                ("normalExploreLvLimit", str(RUNE_LEVEL_LIMIT[g])),
+                ("specialExploreLvLimit", str(RUNE_LEVEL_LIMIT[g]))])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Store
+# ---------------------------------------------------------------------------------------------
+
+GEM_PER_UNIT = 80
+# Amount of each good per exchange unit (the exchange rates of the gem exchange).
+UNIT = {"Chest": 100, "AncientEssence": 100, "HeroProofB": 20, "HeroProofS": 10,
+        "AncientDebris": 5, "HeroProofSSR": 5, "Booster": 4, "SecretStoneA": 4,
+        "JewelKey": 2, "SecretStoneSS": 2}
+# Mystery goods are priced at the exchange rate (1 to 3 units) and are cheap only through
+# their discount; coins are a flat bundle, a bargain early and a trifle late.
+STORE = [
+    # good, weight, units (price = units x 80 gems)
+    ("Chest", 0.16, 1), ("Booster", 0.12, 2), ("JewelKey", 0.14, 2), ("AncientDebris", 0.08, 2),
+    ("AncientEssence", 0.10, 3), ("HeroProofB", 0.08, 2), ("HeroProofS", 0.06, 2),
+    ("HeroProofSSR", 0.04, 2), ("SecretStoneA", 0.08, 2), ("SecretStoneSS", 0.06, 2),
+]
+STORE_COIN = ("Coin", 0.08, 5000, 100)
+# 10% off most often, 50% off one time in twenty.
+STORE_DISCOUNT = [0.40, 0.30, 0.15, 0.10, 0.05]
+
+
+def build_store():
+    rows = OrderedDict()
+    discount = join(chance(p, "store discount") for p in STORE_DISCOUNT)
+    for good, weight, units in STORE:
+        rows[good] = OrderedDict([("itemWeight", chance(weight, "store weight %s" % good)),
+                                  ("itemNum", str(UNIT[good] * units)),
+                                  ("itemValue", str(GEM_PER_UNIT * units)),
+                                  ("discount", discount)])
+    good, weight, amount, price = STORE_COIN
+    rows[good] = OrderedDict([("itemWeight", chance(weight, "store weight Coin")),
+                              ("itemNum", str(amount)), ("itemValue", str(price)),
+                              ("discount", discount)])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Missions
+# ---------------------------------------------------------------------------------------------
+
+# The chain walks a new player through every feature in the order it opens. Each goal gets
+# the player level at which a chapter-only player reaches it (pacing model); goals are sorted
+# by that level, so the chain never asks for what is still locked.
+def mission_goals():
+    goals = []  # (expected player level, order within the level, kind, target)
+
+    def add(level, kind, target):
+        goals.append((level, len(goals), kind, target))
+
+    add(1, 1, 10)                     # first chests (the mission guide runs at level <= 2)
+    add(2, 2, 3)
+    for target in (1, 3, 5):
+        add(3, 3, target)             # chapter mode opens at 3
+    add(3, 1, 20)
+    add(4, 2, 5)
+    add(4.2, 3, 10)
+    add(4.4, 1, 30)
+    add(4.5, 3, 15)
+    add(4.6, 2, 6)
+    add(5, 4, 2)                      # twelfth: the chest-upgrade guide follows its claim
+    for target in (20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200, 230, 260, 300,
+                   350, 400, 450, 500):
+        add(player_level_at_chapter(target) + 0.3, 3, target)
+    for target in (10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 85, 90):
+        add(target, 2, target)
+    for target in (3, 5, 7, 9, 11, 13, 16, 19, 22, 25, 28, 30):
+        add(max(5.5, player_level_at_chapter(chapter_reaching_chest_level(target))), 4, target)
+    for target in (1, 2, 4, 6, 8, 10, 12, 14, 16):
+        add(elite_unlock(target) + 1.5, 5, target)
+    for level, target in ((15.2, 1), (15.5, 3), (16, 6), (26, 9), (51, 12)):
+        add(level, 6, target)
+    for level, target in ((15.8, 1), (20, 5), (32, 10), (45, 20), (62, 30)):
+        add(level, 7, target)
+    for level, target in ((25.2, 1), (27, 2), (40.5, 3)):
+        add(level, 8, target)
+    for level, target in ((40.2, 1), (42, 3), (48, 6), (58, 9), (75, 11)):
+        add(level, 9, target)
+    for level, target in ((60.2, 1), (61, 5), (66, 15), (80, 30), (88, 60)):
+        add(level, 10, target)
+    goals.sort(key=lambda g: (g[0], g[1]))
+    return goals
+
+
+def chapter_reaching_chest_level(target):
+    for c in range(1, CHAPTER_LEVELS + 1):
+        if chest_level_at_chapter(c) >= target:
+            return c
+    return CHAPTER_LEVELS
+
+
+# Rewards feed the feature the player is about to meet: chests early, then coins and boosters
+# around chest upgrades, jewel keys once jewels open, runes' debris, hero proofs, stones.
+def mission_reward(kind, level, target):
+    scale = 1 + level / 10.0
+    if kind == 1:
+        return "Chest", nice(10 * scale)
+    if kind == 2:
+        return "Gem", nice(20 * scale)
+    if kind == 3:
+        return ("Chest", nice(15 * scale)) if target % 20 else ("Gem", nice(30 * scale))
+    if kind == 4:
+        return "Booster", nice(2 + level / 10.0)
+    if kind == 5:
+        return "ArenaEntry", 3
+    if kind in (6, 7):
+        return "JewelKey", nice(2 + level / 15.0)
+    if kind == 8:
+        return "AncientDebris", nice(10 + level / 5.0)
+    if kind == 9:
+        return "HeroProofB", nice(10 + level / 4.0)
+    return "SecretStoneA", nice(2 + level / 20.0)
+
+
+def build_missions():
+    goals = mission_goals()
+    assert len(goals) == MISSION_COUNT, "the mission chain has %d goals" % len(goals)
+    rows = OrderedDict()
+    for mission_id, (level, _, kind, target) in enumerate(goals, start=1):
+        reward_type, reward_num = mission_reward(kind, level, target)
+        rows[str(mission_id)] = OrderedDict([
+            ("missionType", str(kind)), ("targetValue", str(target)),
+            ("rewardType", reward_type), ("rewardNum", str(reward_num))])
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------------------------
+
+TABLES = [
+    ("HeroBaseAttributes/Attributes_HeroBaseAttributes", build_hero_base),
+    ("TreasureAttributes/Attributes_TreasureAttributes", build_treasure),
+    ("MonsterAttributes/Attributes_MonsterAttributes_ChapterMode", build_chapter_monsters),
+    ("EquipmentResources/GameResources_EquipmentResources", build_equipment_resources),
+    ("Skills/Attributes_Skills", build_skills),
+    ("HeroModifier/Attributes_HeroModifier", build_hero_modifiers),
+    ("MonsterAttributes/Attributes_Levels_EliteMode", build_elite),
+    ("MonsterAttributes/Attributes_Levels_PVPMode", build_pvp),
+    ("Missions/Attributes_Missions", build_missions),
+    ("MonsterAttributes/Attributes_Levels_GuardMode", build_guard),
+    ("Jewel/Attributes_Jewels", build_jewels),
+    ("Jewel/Attributes_JewelTables", build_jewel_tables),
+    ("Badge/Attributes_Badges", build_badges),
+    ("Store/Attributes_Store", build_store),
+    ("Relic/Attributes_Relics", build_relics),
+    ("Runes/Attributes_Runes", build_runes),
+    ("Levels/Attributes_Levels_HeroMode", build_hero_road),
+]
+
+
+def self_check(tables):
+    """Facts the game relies on; a failure here is a broken curve, not a broken table."""
+    def rows(path):
+        return tables[path]
+    expect_counts = {
+        "HeroBaseAttributes/Attributes_HeroBaseAttributes": MAX_PLAYER_LV,
+        "TreasureAttributes/Attributes_TreasureAttributes": MAX_TREASURE_LV,
+        "MonsterAttributes/Attributes_MonsterAttributes_ChapterMode": CHAPTER_LEVELS,
+        "EquipmentResources/GameResources_EquipmentResources": 64,
+        "Skills/Attributes_Skills": len(SKILLS),
+        "HeroModifier/Attributes_HeroModifier": len(CLASSES),
+        "MonsterAttributes/Attributes_Levels_EliteMode": ELITE_LEVELS,
+        "MonsterAttributes/Attributes_Levels_PVPMode": PVP_LEVELS,
+        "Missions/Attributes_Missions": MISSION_COUNT,
+        "MonsterAttributes/Attributes_Levels_GuardMode": GUARD_LEVELS,
+        "Jewel/Attributes_Jewels": 3,
+        "Badge/Attributes_Badges": 11,
+        "Relic/Attributes_Relics": len(RELIC_TYPES),
+        "Levels/Attributes_Levels_HeroMode": HERO_ROAD_DIFFICULTIES,
+    }
+    for path, count in expect_counts.items():
+        assert len(rows(path)) == count, "%s has %d rows" % (path, len(rows(path)))
+    for path, table in tables.items():
+        for key, row in table.items():
+            for column, cell in row.items():
+                assert isinstance(cell, str), "%s %s %s" % (path, key, column)
+                assert not cell.endswith(","), "%s %s %s trailing comma" % (path, key, column)
+    check_chances()
+    assert list(rows("Relic/Attributes_Relics")) == RELIC_TYPES
+    assert list(rows("Jewel/Attributes_JewelTables"))[0] == "Balance_C"
+    for key, row in rows("Skills/Attributes_Skills").items():
+        assert float(row["cdTime"]) > 0, key
+    for key, row in rows("Runes/Attributes_Runes").items():
+        assert re.fullmatch(r"[A-Za-z]+_(D|C|B|A|S|SS|SSR|UR)", row["runeType"]), key
+        assert row["runeType"].split("_")[1] == row["grade"], key
+    grades_with_runes = {row["grade"] for row in rows("Runes/Attributes_Runes").values()}
+    assert grades_with_runes == set(GRADES)
+    for key, row in rows("TreasureAttributes/Attributes_TreasureAttributes").items():
+        assert sum(chance_truncated(row["Grade_%d" % g]) for g in range(1, 9)) == 1000, key
+    weights = [float(r["itemWeight"]) for r in rows("Store/Attributes_Store").values()]
+    assert abs(sum(weights) - 1.0) < 1e-9, sum(weights)
+    missions = rows("Missions/Attributes_Missions")
+    assert missions["12"]["missionType"] == "4" and missions["12"]["targetValue"] == "2"
+    for key, row in missions.items():
+        assert 1 <= int(row["missionType"]) <= 10, key
+    for key, row in rows("Levels/Attributes_Levels_HeroMode").items():
+        assert int(row["bossSpecialAttributesCount"].split(",")[1]) <= len(SPECIAL_ATTRS)
+    for key, row in rows("Relic/Attributes_Relics").items():
+        assert len(row["upgradeCost"].split(",")) >= int(row["maxLevel"]), key
+
+
+def render(table):
+    return json.dumps(table, indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare the files with the curves instead of writing them")
+    parser.add_argument("--out", default=CONFIG_DIR, help="folder of the tables")
+    args = parser.parse_args()
+
+    tables = OrderedDict((path, build()) for path, build in TABLES)
+    self_check(tables)
+
+    stale = []
+    for path, table in tables.items():
+        file_path = os.path.join(args.out, path + ".json")
+        text = render(table)
+        if args.check:
+            try:
+                with open(file_path, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append(path)
+            except FileNotFoundError:
+                stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(file_path), exist_ok=True)
+        with open(file_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if stale:
+        print("tables differ from the curves: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

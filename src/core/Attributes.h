@@ -1,0 +1,151 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/Json.h"
+
+namespace Vandrel::QM::Core {
+
+using AttributeMap = std::map<AttributeType, float>;
+
+class Skill {
+ public:
+  // Loads cdTime and parameters from the skill table.
+  explicit Skill(SkillType skillType);
+
+  // A saved skill: the table row of its "skillType", then the file's values.
+  // nullopt when the member does not name a skill.
+  static std::optional<Skill> FromJson(const Json& json);
+
+  bool operator==(const Skill&) const = default;
+
+  SkillType skillType;
+  float cdTime = 0.0f;
+  std::vector<float> parameters;
+};
+
+void to_json(Json& json, const Skill& skill);
+
+using SkillMap = std::map<SkillType, std::shared_ptr<Skill>>;
+
+class Attributes {
+ public:
+  // The entry must exist.
+  float GetAttribute(AttributeType type) const;
+  const std::shared_ptr<Skill>& GetSkill(SkillType type) const;
+
+  // Skills compare by value, not by identity.
+  bool operator==(const Attributes& other) const;
+
+  AttributeMap allAttributes;
+  SkillMap allSkills;
+};
+
+class ItemAttributes : public Attributes {
+ public:
+  ItemAttributes() = default;
+  ItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+
+  bool operator==(const ItemAttributes&) const = default;
+
+  ItemCategory category{};
+  ItemType itemType{};
+  ItemGrade grade{};
+  std::int32_t lv = 0;
+  AttributeMap specialAttributes;
+};
+
+class HeroAttributes : public ItemAttributes {
+ public:
+  // A saved hero is read into this one.
+  HeroAttributes() = default;
+  // A rolled hero.
+  HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+  // A hero of fixed strength: AttributePercent replaces the random factor of
+  // the base values; without ExtraAttributes the specials are rolled.
+  HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade, float AttributePercent,
+                 const std::optional<AttributeMap>& ExtraAttributes);
+  // A level-1 hero from given values.
+  HeroAttributes(ItemType itemType, ItemGrade grade, const AttributeMap& allAttributes);
+
+  bool operator==(const HeroAttributes&) const = default;
+
+  float Health() const { return GetAttribute(AttributeType::Health); }
+  float Attack() const { return GetAttribute(AttributeType::Attack); }
+  float Defense() const { return GetAttribute(AttributeType::Defense); }
+  const std::shared_ptr<Skill>& NormalAttack() const { return GetSkill(SkillType::NormalAttack); }
+  const std::shared_ptr<Skill>& ClassSkill() const;
+
+  // Independent attribute maps; the skills are shared with this record.
+  std::shared_ptr<HeroAttributes> Clone() const { return std::make_shared<HeroAttributes>(*this); }
+
+ private:
+  // Shared by the constructors that build a hero from the rules.
+  void SetSpecialAttributes(AttributeMap specials);
+  void AddSkills();
+};
+
+class SpecialItemAttributes : public ItemAttributes {
+ public:
+  SpecialItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+
+  // Built through the constructor from the file's "itemType", "lv" and
+  // "grade", then the other members are read.
+  static SpecialItemAttributes FromJson(const Json& json);
+
+  bool operator==(const SpecialItemAttributes&) const = default;
+};
+
+// The hero team's attributes; never saved.
+class CharacterAttributes : public Attributes {
+ public:
+  CharacterAttributes();
+  explicit CharacterAttributes(const AttributeMap& allAttributes);
+
+  // The player facade installs its relic-aware dodge cap while it exists;
+  // an empty function restores ItemHelper::DodgeChanceLimit.
+  using DodgeChanceLimitSource = std::function<float()>;
+  static void SetDodgeChanceLimitSource(DodgeChanceLimitSource source);
+
+  float TeamHealth() const { return teamSumBaseAttributes.at(AttributeType::Health); }
+  float TeamAttack() const { return teamSumBaseAttributes.at(AttributeType::Attack); }
+  float TeamDefense() const { return teamSumBaseAttributes.at(AttributeType::Defense); }
+
+  float Health() const { return GetAttribute(AttributeType::Health); }
+  float Attack() const { return GetAttribute(AttributeType::Attack); }
+  float Defense() const { return GetAttribute(AttributeType::Defense); }
+  float CritChance() const { return GetAttribute(AttributeType::CritChance); }
+  float HealthSteal() const { return GetAttribute(AttributeType::HealthSteal); }
+  float DamageRebound() const { return GetAttribute(AttributeType::DamageRebound); }
+  float StunChance() const { return GetAttribute(AttributeType::StunChance); }
+  float DamageReduction() const { return GetAttribute(AttributeType::DamageReduction); }
+  float DodgeChance() const;
+  float CritDamage() const;
+  float SkillCDReduction() const;
+
+  AttributeMap teamSumBaseAttributes;
+};
+
+// Save form: only the members with a JSON name, enumerations as numbers,
+// enumeration-keyed maps as objects of member names. Reading keeps what the
+// constructor set for members the file lacks and ignores unknown members.
+void to_json(Json& json, const Attributes& attributes);
+void from_json(const Json& json, Attributes& attributes);
+void to_json(Json& json, const ItemAttributes& attributes);
+void from_json(const Json& json, ItemAttributes& attributes);
+inline void to_json(Json& json, const HeroAttributes& attributes) {
+  to_json(json, static_cast<const ItemAttributes&>(attributes));
+}
+inline void from_json(const Json& json, HeroAttributes& attributes) {
+  from_json(json, static_cast<ItemAttributes&>(attributes));
+}
+inline void to_json(Json& json, const SpecialItemAttributes& attributes) {
+  to_json(json, static_cast<const ItemAttributes&>(attributes));
+}
+
+}  // namespace Vandrel::QM::Core

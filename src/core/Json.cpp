@@ -1,0 +1,90 @@
+#include "core/Json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+void AppendFloatText(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";  // JSON has no infinities
+    return;
+  }
+  char buffer[64];
+  const auto asFloat = static_cast<float>(value);
+  std::to_chars_result result{};
+  if (static_cast<double>(asFloat) == value) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, asFloat);
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  }
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  out += text;
+  if (text.find_first_of(".eEn") == std::string_view::npos) out += ".0";
+}
+
+void AppendString(std::string& out, const std::string& s) {
+  // nlohmann's own escaping (UTF-8 checked, control characters escaped).
+  out += Json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Dump(std::string& out, const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, value] : j.items()) {
+        if (!first) out += ',';
+        first = false;
+        AppendString(out, key);
+        out += ':';
+        Dump(out, value);
+      }
+      out += '}';
+      break;
+    }
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& value : j) {
+        if (!first) out += ',';
+        first = false;
+        Dump(out, value);
+      }
+      out += ']';
+      break;
+    }
+    case Json::value_t::string:
+      AppendString(out, j.get_ref<const std::string&>());
+      break;
+    case Json::value_t::number_float:
+      AppendFloatText(out, j.get<double>());
+      break;
+    default:
+      out += j.dump();
+      break;
+  }
+}
+
+}  // namespace
+
+std::string DumpJson(const Json& json) {
+  std::string out;
+  Dump(out, json);
+  return out;
+}
+
+std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
+  // The callback sees the depth of each opened container.
+  bool tooDeep = false;
+  Json::parser_callback_t guard = [&tooDeep, maxDepth](int depth, Json::parse_event_t event, Json&) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth > maxDepth) {
+      tooDeep = true;
+    }
+    return !tooDeep;
+  };
+  Json result = Json::parse(text.begin(), text.end(), guard, /*allow_exceptions=*/false);
+  if (tooDeep || result.is_discarded()) return std::nullopt;
+  return result;
+}

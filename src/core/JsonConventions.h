@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/DateTime.h"
+#include "core/Json.h"
+
+// Conventions of the save files beyond plain values (see core/Json.h for the
+// writer and ReadMember).
+
+// ---- date-times ----
+
+// ISO 8601: "2026-01-05T09:00:00.5+01:00". The fraction has at most seven
+// digits and no trailing zeros; Local values carry their offset, Utc ones a
+// "Z", Unspecified ones nothing.
+std::string DateTimeToJsonText(const DateTime& time);
+// An offset is converted to local time, "Z" gives a Utc value and no offset an
+// Unspecified one. nullopt for text of another form.
+std::optional<DateTime> DateTimeFromJsonText(std::string_view text);
+
+void to_json(Json& json, const DateTime& time);
+// Throws a JSON type error for a value that is not date-time text, so that
+// ReadMember leaves the field as it was.
+void from_json(const Json& json, DateTime& time);
+
+// ---- pairs: {"Item1":..,"Item2":..} ----
+
+template <class A, class B>
+Json PairToJson(const std::pair<A, B>& pair) {
+  Json json = Json::object();
+  json["Item1"] = pair.first;
+  json["Item2"] = pair.second;
+  return json;
+}
+
+// Sets the members present in the file; the others keep their values.
+template <class A, class B>
+void PairFromJson(const Json& json, std::pair<A, B>& pair) {
+  ReadMember(json, "Item1", pair.first);
+  ReadMember(json, "Item2", pair.second);
+}
+
+// ---- shared records: a missing one is null ----
+
+// Reads a member into a shared record: null makes it none; an object fills the
+// record the constructor made, or a new one when there is none. Other values
+// leave it as it was.
+template <class T>
+void ReadSharedMember(const Json& object, const char* name, std::shared_ptr<T>& target) {
+  if (!object.is_object()) return;
+  const auto it = object.find(name);
+  if (it == object.end()) return;
+  if (it->is_null()) {
+    target.reset();
+    return;
+  }
+  try {
+    if (target) {
+      it->get_to(*target);
+    } else {
+      target = std::make_shared<T>(it->template get<T>());
+    }
+  } catch (const nlohmann::json::exception&) {
+  }
+}
+
+// `Json json = sharedRecord;` writes null for none; reading null gives none.
+namespace nlohmann {
+template <class T>
+struct adl_serializer<std::shared_ptr<T>> {
+  template <class BasicJson>
+  static void to_json(BasicJson& json, const std::shared_ptr<T>& value) {
+    if (value) {
+      json = *value;
+    } else {
+      json = nullptr;
+    }
+  }
+  template <class BasicJson>
+  static void from_json(const BasicJson& json, std::shared_ptr<T>& value) {
+    value = json.is_null() ? nullptr : std::make_shared<T>(json.template get<T>());
+  }
+};
+}  // namespace nlohmann

@@ -1,0 +1,28 @@
+#include "engine/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Engine {
+
+std::int64_t Clock::NowUnixMicros() const {
+  if (fixed_) return *fixed_;
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t Clock::LocalOffsetSeconds(std::int64_t unixMicros) {
+  std::int64_t seconds = unixMicros / 1'000'000;
+  if (unixMicros % 1'000'000 < 0) --seconds;
+  const auto t = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
+}
+
+void Clock::Advance(std::int64_t micros) {
+  if (!fixed_) fixed_ = NowUnixMicros();
+  *fixed_ += micros;
+}
+
+}  // namespace Engine

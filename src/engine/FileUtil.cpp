@@ -1,0 +1,99 @@
+#include "engine/FileUtil.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace Engine {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
+                                           std::string& error) {
+  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = temp + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = temp + ": " + std::strerror(errno);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return std::nullopt;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (flush && ::fsync(fd) != 0) {
+    error = temp + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  if (::close(fd) != 0) {
+    error = temp + ": " + std::strerror(errno);
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, std::string& error) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    error = to + ": " + std::strerror(errno);
+    ::unlink(from.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool FlushDirectory(const std::string& dir, std::string& error) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = dir + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0;
+  if (!ok) error = dir + ": " + std::strerror(errno);
+  ::close(fd);
+  return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, bool flush, std::string& error) {
+  const auto temp = WriteTempBeside(path, content, flush, error);
+  if (!temp || !RenameOver(*temp, path, error)) return false;
+  if (flush) {
+    const auto dir = std::filesystem::path(path).parent_path().string();
+    return FlushDirectory(dir.empty() ? "." : dir, error);
+  }
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FileUtil.h"
+#include "engine/GameLog.h"
+
+namespace Engine {
+
+Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
+  const auto text = ReadWholeFile(filePath_);
+  if (!text || text->empty()) return;
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    GameLog::LogError("preferences file is not readable, starting from defaults: " + filePath_);
+    return;
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_number_integer()) values_[key] = value.get<int>();
+  }
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? defaultValue : it->second;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Save();
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) Save();
+}
+
+void Prefs::Save() const {
+  if (filePath_.empty()) return;
+  nlohmann::json json(values_);
+  std::string error;
+  if (!WriteFileAtomically(filePath_, json.dump(), /*flush=*/false, error)) {
+    GameLog::LogError("could not save preferences: " + error);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/Time.h"
+
+namespace Engine {
+
+// The frame driver. Everything time-driven advances from Tick(dt).
+//
+// A wait of t seconds ends on the first frame at which t has passed since it
+// began; the overshoot is not carried over (a wait started from a callback
+// begins at the current frame time). A wait started during a frame is first
+// checked on the next frame, even when its duration is 0.
+class Scheduler {
+ public:
+  using TimerId = std::uint64_t;
+  using FrameListenerId = std::uint64_t;
+  using Callback = std::function<void()>;
+  using FrameCallback = std::function<void(float dt)>;
+
+  // Advances frame time by dt seconds: runs the frame listeners in the order
+  // they were added, then every wait that has ended, in order of its end time.
+  void Tick(float dt);
+
+  Ticks Now() const { return now_; }
+  double NowSeconds() const { return TicksToSeconds(now_); }
+  std::uint64_t FrameCount() const { return frame_; }
+
+  TimerId Wait(double seconds, Callback onEnd);
+  void Cancel(TimerId id);
+  bool IsPending(TimerId id) const;
+  std::size_t PendingCount() const { return timers_.size(); }
+
+  FrameListenerId AddFrameListener(FrameCallback callback);
+  void RemoveFrameListener(FrameListenerId id);
+
+ private:
+  struct Timer {
+    Ticks due;
+    std::uint64_t startFrame;
+    Callback onEnd;
+  };
+  Ticks now_ = 0;
+  std::uint64_t frame_ = 0;
+  TimerId nextId_ = 1;
+  std::map<TimerId, Timer> timers_;
+  std::vector<std::pair<FrameListenerId, FrameCallback>> frameListeners_;
+};
+
+// Cancels its waits when it goes away: an object that schedules callbacks on
+// itself holds one, so nothing runs after it is destroyed.
+class ScopedTimers {
+ public:
+  explicit ScopedTimers(Scheduler* scheduler = nullptr) : scheduler_(scheduler) {}
+  ScopedTimers(const ScopedTimers&) = delete;
+  ScopedTimers& operator=(const ScopedTimers&) = delete;
+  ~ScopedTimers() { CancelAll(); }
+
+  Scheduler::TimerId Wait(double seconds, Scheduler::Callback onEnd);
+  void CancelAll();
+  std::size_t Pending() const;
+
+ private:
+  Scheduler& Sched() const;
+  Scheduler* scheduler_;
+  std::vector<Scheduler::TimerId> ids_;
+};
+
+// A tween is a timed request that the client animates; logic reads its
+// progress and may get a callback at its end.
+struct TweenState {
+  Ticks start = 0;
+  Ticks delay = 0;
+  Ticks duration = 0;
+  float from = 0.0f;
+  float to = 1.0f;
+
+  // 0 before the delay has passed, 1 at and after the end.
+  float Progress(Ticks now) const;
+  float Value(Ticks now) const { return from + (to - from) * Progress(now); }
+  bool Done(Ticks now) const { return now >= start + delay + duration; }
+};
+
+class Tween {
+ public:
+  Tween() = default;
+  // Starts at the scheduler's current time; onEnd (optional) runs at the end.
+  static Tween Start(float from, float to, double duration, double delay = 0.0,
+                     Scheduler::Callback onEnd = nullptr);
+  float Value() const;
+  float Progress() const;
+  bool Done() const;
+  bool Running() const { return active_ && !Done(); }
+  double Duration() const { return TicksToSeconds(state_.duration); }
+  double Delay() const { return TicksToSeconds(state_.delay); }
+  const TweenState& State() const { return state_; }
+  void Kill();
+
+ private:
+  TweenState state_;
+  Scheduler::TimerId endTimer_ = 0;
+  bool active_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#pragma once
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Json.h"
+
+// What became of a save. A failed save leaves every record file whole (the
+// previous one where it could not be replaced) and says why.
+struct SaveResult {
+  bool ok = true;
+  std::string error;
+  explicit operator bool() const { return ok; }
+};
+
+// A record's JSON text as it is saved (and shown in the debug log). Records
+// provide to_json(Json&, const T&) found by argument-dependent lookup.
+template <class T>
+std::string RecordJsonText(const T& record) {
+  const Json json = record;
+  return DumpJson(json);
+}
+
+// The JSON of a record file's text; nullopt when it is not a JSON object.
+std::optional<Json> ParseRecordText(std::string_view text);
+
+// (key, JSON text) of each record of one save.
+using RecordTexts = std::vector<std::pair<std::string, std::string>>;
+
+class IUserDataAccess;
+
+// Records saved together: each is written beside its file first, and only
+// when all are written are they moved over the old files, so a crash or a
+// full disk never leaves a half-written save.
+class SaveBatch {
+ public:
+  explicit SaveBatch(IUserDataAccess& store) : store_(store) {}
+
+  template <class T>
+  SaveBatch& Add(const T& dataObj, const std::string& keyName) {
+    try {
+      AddText(keyName, RecordJsonText(dataObj));
+    } catch (const std::exception& e) {
+      if (error_.empty()) error_ = "record \"" + keyName + "\" could not be written as JSON: " + e.what();
+    }
+    return *this;
+  }
+  // Writes nothing when a record could not be turned into JSON.
+  SaveResult Commit();
+
+ private:
+  void AddText(const std::string& keyName, std::string text);
+
+  IUserDataAccess& store_;
+  RecordTexts records_;
+  std::string error_;
+};
+
+// The save store. The record-typed operations are templates over the text
+// level that a store implements. Reading builds the record with its
+// constructor and lets its from_json(const Json&, T&) set the members present
+// in the file.
+class IUserDataAccess {
+ public:
+  virtual ~IUserDataAccess() = default;
+
+  // False when there is no record: no file, an empty one, or one that does not
+  // hold the record (that file is kept aside first). dataObj is only changed
+  // when a record was read.
+  template <class T>
+  bool LoadManagerData(T& dataObj, const std::string& keyName);
+  template <class T>
+  bool LoadBasicObjectData(T& dataObj, const std::string& keyName) {
+    return LoadManagerData(dataObj, keyName);
+  }
+  template <class T>
+  SaveResult SaveManagerDate(const T& dataObj, const std::string& keyName) {
+    return BeginBatch().Add(dataObj, keyName).Commit();
+  }
+  template <class T>
+  SaveResult SaveBasicObjectData(const T& dataObj, const std::string& keyName) {
+    return SaveManagerDate(dataObj, keyName);
+  }
+  template <class T>
+  std::string LogData(const T& dataObj) {
+    return RecordJsonText(dataObj);
+  }
+
+  SaveBatch BeginBatch() { return SaveBatch(*this); }
+
+  // The record file's text; nullopt when there is no file or it holds nothing.
+  virtual std::optional<std::string> ReadRecordText(const std::string& keyName) = 0;
+  // Moves a file that does not hold its record out of the way of the default
+  // that will replace it, and logs why.
+  virtual void KeepUnreadable(const std::string& keyName, const std::string& reason) = 0;
+  // Replaces the files of all the records as one save; never throws.
+  virtual SaveResult WriteRecordTexts(const RecordTexts& records) = 0;
+};
+
+template <class T>
+bool IUserDataAccess::LoadManagerData(T& dataObj, const std::string& keyName) {
+  const std::optional<std::string> text = ReadRecordText(keyName);
+  if (!text) return false;
+  const std::optional<Json> json = ParseRecordText(*text);
+  if (!json) {
+    KeepUnreadable(keyName, "it is not a JSON object");
+    return false;
+  }
+  try {
+    dataObj = json->template get<T>();
+  } catch (const std::exception& e) {
+    KeepUnreadable(keyName, std::string("it does not hold the record: ") + e.what());
+    return false;
+  }
+  return true;
+}

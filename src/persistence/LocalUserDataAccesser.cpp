@@ -1,0 +1,151 @@
+#include "persistence/LocalUserDataAccesser.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "core/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "engine/GameLog.h"
+#include "persistence/FileSignUtil.h"
+
+namespace {
+
+// Enough for every unreadable copy one second can produce.
+constexpr int kMaxKeptCopiesPerName = 1000;
+
+bool PathExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+void CreateFolderIfNotExist(const std::string& folder) {
+  if (PathExists(folder)) return;
+  if (::mkdir(folder.c_str(), 0700) != 0) {
+    GameLog::LogError(fmt::format("cannot create the save folder {}: {}", folder, std::strerror(errno)));
+  }
+}
+
+SaveResult Failed(const std::string& error) {
+  GameLog::LogError("save failed, files not replaced keep the previous save: " + error);
+  return {false, error};
+}
+
+void RemoveTemps(const std::vector<std::pair<std::string, std::string>>& temps, std::size_t from) {
+  for (std::size_t i = from; i < temps.size(); ++i) ::unlink(temps[i].first.c_str());
+}
+
+}  // namespace
+
+RecordFileText DecodeRecordFile(std::string_view content, bool isEncrypt) {
+  if (isEncrypt) {
+    const FileSignUtil::Bytes& key = FileSignUtil::aesKey();
+    try {
+      const FileSignUtil::Bytes plain = FileSignUtil::DecryptBytesFromBytes_Aes(AsBytes(content), key);
+      return {std::string(WithoutByteOrderMark(AsText(plain))), true};
+    } catch (const std::exception&) {
+      // Not ciphertext of this key: the file may have been saved as plain text.
+    }
+  }
+  return {std::string(WithoutByteOrderMark(content)), false};
+}
+
+LocalUserDataAccesser::LocalUserDataAccesser(std::optional<int> serverID)
+    : userDataRootDirectory(Engine::Device().PersistentDataPath() + "/UserData"),
+      userDataServerDirectory(serverID ? fmt::format("{0}/Server_{1}", userDataRootDirectory, *serverID)
+                                       : fmt::format("{0}", userDataRootDirectory)) {
+  FileSignUtil::aesKey();  // a missing key setting fails here, not as lost saves later
+  GameLog::Log(userDataServerDirectory);
+  CreateUserDataPathIfNotExist();
+}
+
+LocalUserDataAccesser::LocalUserDataAccesser() : LocalUserDataAccesser(std::optional<int>{}) {}
+
+LocalUserDataAccesser::LocalUserDataAccesser(int serverID) : LocalUserDataAccesser(std::optional<int>{serverID}) {}
+
+void LocalUserDataAccesser::CreateUserDataPathIfNotExist() {
+  CreateFolderIfNotExist(userDataRootDirectory);
+  CreateFolderIfNotExist(userDataServerDirectory);
+}
+
+void LocalUserDataAccesser::DeleteAllData() {
+  if (!PathExists(userDataRootDirectory)) return;
+  std::error_code ec;
+  std::filesystem::remove_all(userDataRootDirectory, ec);
+  if (ec) GameLog::LogError(fmt::format("cannot delete {}: {}", userDataRootDirectory, ec.message()));
+}
+
+std::string LocalUserDataAccesser::GetPathByKeyName(const std::string& keyName) const {
+  return fmt::format("{0}/{1}.json", userDataServerDirectory, keyName);
+}
+
+std::optional<std::string> LocalUserDataAccesser::ReadRecordText(const std::string& keyName) {
+  const std::string path = GetPathByKeyName(keyName);
+  const std::optional<std::string> content = Engine::ReadWholeFile(path);
+  if (!content) {
+    if (PathExists(path)) KeepUnreadable(keyName, "it cannot be opened");
+    return std::nullopt;
+  }
+  RecordFileText decoded = DecodeRecordFile(*content, isEncrypt);
+  if (decoded.Empty()) return std::nullopt;
+  return std::move(decoded.text);
+}
+
+void LocalUserDataAccesser::KeepUnreadable(const std::string& keyName, const std::string& reason) {
+  const std::string path = GetPathByKeyName(keyName);
+  const std::string base = path + ".unreadable-" + DateTime::Now().ToString("yyyyMMdd-HHmmss");
+  const std::string problem = fmt::format("save record \"{}\" could not be read ({})", keyName, reason);
+  for (int n = 1; n <= kMaxKeptCopiesPerName; ++n) {
+    const std::string name = n == 1 ? base : fmt::format("{}-{}", base, n);
+    if (PathExists(name)) continue;
+    if (std::rename(path.c_str(), name.c_str()) == 0) {
+      GameLog::LogError(fmt::format("{}; the file is kept as {}", problem, name));
+    } else {
+      GameLog::LogError(fmt::format("{}; it could not be kept aside: {}", problem, std::strerror(errno)));
+    }
+    return;
+  }
+  GameLog::LogError(problem + "; it could not be kept aside: no free name");
+}
+
+std::string LocalUserDataAccesser::EncodeRecord(const std::string& text) const {
+  if (!isEncrypt) return text;
+  return std::string(AsText(FileSignUtil::EncryptBytesToBytes_Aes(AsBytes(text), FileSignUtil::aesKey())));
+}
+
+SaveResult LocalUserDataAccesser::WriteRecordTexts(const RecordTexts& records) {
+  const bool flush = flushSaves_ && Engine::CurrentSettings().flushSaves;
+  std::vector<std::pair<std::string, std::string>> temps;  // (temporary file, record file)
+  std::string error;
+  for (const auto& [keyName, text] : records) {
+    const std::string path = GetPathByKeyName(keyName);
+    std::optional<std::string> temp;
+    try {
+      temp = Engine::WriteTempBeside(path, EncodeRecord(text), flush, error);
+    } catch (const std::exception& e) {
+      error = fmt::format("record \"{}\": {}", keyName, e.what());
+    }
+    if (!temp) {
+      RemoveTemps(temps, 0);
+      return Failed(error);
+    }
+    temps.emplace_back(*temp, path);
+  }
+  for (std::size_t i = 0; i < temps.size(); ++i) {
+    if (!Engine::RenameOver(temps[i].first, temps[i].second, error)) {
+      RemoveTemps(temps, i + 1);
+      return Failed(error);
+    }
+  }
+  if (flush && !records.empty() && !Engine::FlushDirectory(userDataServerDirectory, error)) {
+    GameLog::LogError("saved, but the save folder could not be flushed to disk: " + error);
+    return {false, error};
+  }
+  return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/IUserDataAccess.h"
+
+// What a record file holds: the text it decrypts to, or, when it does not
+// decrypt, its own text (a file saved unencrypted).
+struct RecordFileText {
+  std::string text;
+  bool encrypted = false;
+  // Blank text holds no record.
+  bool Empty() const { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+};
+RecordFileText DecodeRecordFile(std::string_view content, bool isEncrypt);
+
+// One AES-encrypted JSON file per record, "{folder}/{key}.json".
+class LocalUserDataAccesser final : public IUserDataAccess {
+ public:
+  // Files in "{data}/UserData".
+  LocalUserDataAccesser();
+  // Files in "{data}/UserData/Server_{serverID}".
+  explicit LocalUserDataAccesser(int serverID);
+
+  void CreateUserDataPathIfNotExist();
+  // Deletes the root folder with every server's files.
+  void DeleteAllData();
+  std::string GetPathByKeyName(const std::string& keyName) const;
+
+  // Saved files are flushed to disk unless this or the engine's settings turn
+  // it off; they are renamed into place either way.
+  void SetFlushSaves(bool flush) { flushSaves_ = flush; }
+
+  std::optional<std::string> ReadRecordText(const std::string& keyName) override;
+  void KeepUnreadable(const std::string& keyName, const std::string& reason) override;
+  SaveResult WriteRecordTexts(const RecordTexts& records) override;
+
+  const std::string userDataRootDirectory;
+  const std::string userDataServerDirectory;
+  const bool isEncrypt = true;
+
+ private:
+  explicit LocalUserDataAccesser(std::optional<int> serverID);
+  std::string EncodeRecord(const std::string& text) const;
+
+  bool flushSaves_ = true;
+};

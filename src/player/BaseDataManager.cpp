@@ -1,0 +1,168 @@
+#include "player/BaseDataManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ConfigLoader.h"
+#include "core/EventCenter.h"
+#include "core/GameUtil.h"
+#include "core/ItemHelper.h"
+#include "engine/GameLog.h"
+#include "player/Saturating.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::AudioType;
+using Vandrel::QM::Core::GameUtil;
+using Vandrel::QM::Core::ItemHelper;
+using Vandrel::QM::Core::MaterialItemType;
+
+namespace {
+
+constexpr const char* kNotSupported = "AddMaterialItem Error: Not Supported Material Item!";
+
+}  // namespace
+
+BaseDataManager BaseDataManager::Default() {
+  BaseDataManager record;
+  record.playerLv = 1;
+  record.chestNum = 100;
+  return record;
+}
+
+std::int32_t* BaseDataManager::Counter(MaterialItemType type) {
+  return const_cast<std::int32_t*>(static_cast<const BaseDataManager&>(*this).Counter(type));
+}
+
+const std::int32_t* BaseDataManager::Counter(MaterialItemType type) const {
+  switch (type) {
+    case MaterialItemType::Coin: return &coinNum;
+    case MaterialItemType::Gem: return &gemNum;
+    case MaterialItemType::Chest: return &chestNum;
+    case MaterialItemType::Booster: return &boosterNum;
+    case MaterialItemType::JewelKey: return &jewelKeyNum;
+    case MaterialItemType::AncientDebris: return &ancientDebrisNum;
+    case MaterialItemType::AncientEssence: return &ancientEssenceNum;
+    case MaterialItemType::HeroProofB: return &heroProofBNum;
+    case MaterialItemType::HeroProofS: return &heroProofSNum;
+    case MaterialItemType::HeroProofSSR: return &heroProofSSRNum;
+    case MaterialItemType::SecretStoneA: return &secretStoneANum;
+    case MaterialItemType::SecretStoneSS: return &secretStoneSSNum;
+    case MaterialItemType::ArenaEntry: return &arenaEntry;
+    default: return nullptr;
+  }
+}
+
+std::int32_t BaseDataManager::GetMaterialItemNumber(MaterialItemType type) const {
+  const std::int32_t* counter = Counter(type);
+  if (counter == nullptr) {
+    GameLog::LogError(kNotSupported);
+    return 0;
+  }
+  return *counter;
+}
+
+void BaseDataManager::AddMaterialItem(MaterialItemType type, std::int32_t num) {
+  if (std::int32_t* counter = Counter(type)) {
+    *counter = Saturating::Add(*counter, num);
+    if (type == MaterialItemType::ArenaEntry) arenaEntry = std::min(arenaEntry, GameUtil::maxArenaEntry);
+  } else {
+    GameLog::LogError(kNotSupported);
+  }
+  EventCenter::Broadcast(EGameEvent::eGameEvent_MaterialItemNumberChanged);
+}
+
+bool BaseDataManager::SubMaterialItem(MaterialItemType type, std::int32_t num) {
+  bool taken = false;
+  if (std::int32_t* counter = Counter(type)) {
+    taken = *counter >= num;
+    if (taken) *counter = Saturating::Sub(*counter, num);
+  } else {
+    GameLog::LogError(kNotSupported);
+  }
+  EventCenter::Broadcast(EGameEvent::eGameEvent_MaterialItemNumberChanged);
+  return taken;
+}
+
+void BaseDataManager::AddExp(std::int32_t exp) {
+  playerExp = Saturating::Add(playerExp, exp);
+  LevelUpCheck();
+  GameLog::Log(fmt::format("Lv:{0} Exp:{1}/{2}", playerLv, playerExp, LevelUpExp()));
+  EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerExpChange);
+}
+
+bool BaseDataManager::LevelUpCheck() {
+  bool raised = false;
+  while (playerLv < ConfigLoader::MaxPlayerLv && playerExp >= LevelUpExp()) {
+    playerExp -= LevelUpExp();
+    ++playerLv;
+    raised = true;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerLevelUp);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::PlayerUpgrade);
+  }
+  return raised;
+}
+
+// 32-bit float arithmetic, in this order: the tables of experience were
+// tuned on exactly these values.
+std::int32_t BaseDataManager::LevelUpExp() const {
+  const float level = static_cast<float>(playerLv);
+  const float exponent = std::max((level - 70.0f) * 0.025f, 0.0f) + 2.2f;
+  const float power = std::pow(level + 10.0f, exponent);
+  const std::int32_t steps = Saturating::FloatToInt32(std::ceil(power * 0.02f));
+  return Saturating::Mul(ItemHelper::BaseItemExpGain, Saturating::Add(steps, 6));
+}
+
+std::int32_t BaseDataManager::GetMaterialPerDollar(MaterialItemType type) const {
+  switch (type) {
+    case MaterialItemType::Coin: return (playerLv - 1) / 10 * 800 + 800;
+    case MaterialItemType::Gem: return 80;
+    case MaterialItemType::Chest:
+    case MaterialItemType::AncientEssence: return 100;
+    case MaterialItemType::Booster:
+    case MaterialItemType::SecretStoneA: return 4;
+    case MaterialItemType::JewelKey:
+    case MaterialItemType::SecretStoneSS: return 2;
+    case MaterialItemType::AncientDebris:
+    case MaterialItemType::HeroProofSSR: return 5;
+    case MaterialItemType::HeroProofB: return 20;
+    case MaterialItemType::HeroProofS: return 10;
+    default: return 0;
+  }
+}
+
+namespace {
+
+// Field and JSON name, in the order the file is written.
+template <class Record, class Visit>
+void ForEachField(Record& record, Visit&& visit) {
+  visit("playerLv", record.playerLv);
+  visit("playerExp", record.playerExp);
+  visit("coinNum", record.coinNum);
+  visit("gemNum", record.gemNum);
+  visit("chestNum", record.chestNum);
+  visit("jewelChestNum", record.jewelChestNum);
+  visit("boosterNum", record.boosterNum);
+  visit("jewelKeyNum", record.jewelKeyNum);
+  visit("ancientDebrisNum", record.ancientDebrisNum);
+  visit("ancientEssenceNum", record.ancientEssenceNum);
+  visit("heroProofBNum", record.heroProofBNum);
+  visit("heroProofSNum", record.heroProofSNum);
+  visit("heroProofSSRNum", record.heroProofSSRNum);
+  visit("secretStoneANum", record.secretStoneANum);
+  visit("secretStoneSSNum", record.secretStoneSSNum);
+  visit("ArenaEntry", record.arenaEntry);
+}
+
+}  // namespace
+
+void to_json(Json& json, const BaseDataManager& record) {
+  json = Json::object();
+  ForEachField(record, [&json](const char* name, std::int32_t value) { json[name] = value; });
+}
+
+void from_json(const Json& json, BaseDataManager& record) {
+  ForEachField(record, [&json](const char* name, std::int32_t& value) { ReadMember(json, name, value); });
+}

@@ -1,0 +1,111 @@
+#include "player/PlayerManager.h"
+
+#include "core/EventCenter.h"
+#include "engine/Engine.h"
+#include "engine/GameLog.h"
+#include "persistence/LocalUserDataAccesser.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+
+PlayerManager* PlayerManager::instance_ = nullptr;
+
+PlayerManager::PlayerManager() {
+  if (instance_ != nullptr) return;  // a second facade destroys itself: it touches nothing
+  instance_ = this;
+  live_ = true;
+  Subscribe();
+  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { Update(dt); });
+  LoadData();
+}
+
+PlayerManager::~PlayerManager() {
+  if (live_) Teardown();
+}
+
+void PlayerManager::Subscribe() {
+  EventCenter::AddListener(EGameEvent::eGameEvent_ChapterModeLevelPassed, this,
+                           &PlayerManager::OnChapterModeLevelPassed);
+  EventCenter::AddListener(EGameEvent::eGameEvent_EliteModeLevelPassed, this,
+                           &PlayerManager::OnEliteModeLevelPassed);
+  EventCenter::AddListener(EGameEvent::eGameEvent_GuardModeLevelPassed, this,
+                           &PlayerManager::OnGuradModeLevelPassed);
+  EventCenter::AddListener(EGameEvent::eGameEvent_HeroModeRoomClear, this, &PlayerManager::OnHeroRoadRoomClear);
+  EventCenter::AddListener(EGameEvent::eGameEvent_EquipChange, this, &PlayerManager::RefreshAttributes);
+}
+
+void PlayerManager::Unsubscribe() {
+  // Screens may have cleared the table already; a late removal is harmless.
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_ChapterModeLevelPassed, this,
+                                       &PlayerManager::OnChapterModeLevelPassed);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_EliteModeLevelPassed, this,
+                                       &PlayerManager::OnEliteModeLevelPassed);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_GuardModeLevelPassed, this,
+                                       &PlayerManager::OnGuradModeLevelPassed);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_HeroModeRoomClear, this,
+                                       &PlayerManager::OnHeroRoadRoomClear);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_EquipChange, this, &PlayerManager::RefreshAttributes);
+}
+
+void PlayerManager::Teardown() {
+  instance_ = nullptr;
+  if (Engine::IsRunning()) Engine::Frames().RemoveFrameListener(frameListener_);
+  Unsubscribe();
+  EventCenter::Cleanup();
+  SaveData();
+  live_ = false;
+}
+
+// Loads the record under the manager's key, or creates the default and writes
+// it at once so that a fresh file exists from the first start.
+template <class Manager>
+void PlayerManager::LoadManager(std::unique_ptr<Manager>& slot) {
+  auto record = std::make_unique<Manager>();
+  if (!userDataAccesser->LoadManagerData(*record, Manager::UserDataKey)) {
+    record = std::make_unique<Manager>(Manager::Default());
+    userDataAccesser->SaveManagerDate(*record, Manager::UserDataKey);
+  }
+  slot = std::move(record);
+}
+
+void PlayerManager::LoadData() {
+  userDataAccesser = std::make_unique<LocalUserDataAccesser>(1);
+  LoadManager(baseDataManager);
+  LoadManager(itemManager);
+  LoadManager(treasureManager);
+
+  // First computation: no event.
+  playerAttributes = itemManager->GetRecalculatedAttributes(CollectGrowthContributions());
+}
+
+SaveResult PlayerManager::SaveData() {
+  auto batch = userDataAccesser->BeginBatch();
+  batch.Add(*itemManager, ItemManager::UserDataKey);
+  batch.Add(*baseDataManager, BaseDataManager::UserDataKey);
+  batch.Add(*treasureManager, TreasureManager::UserDataKey);
+  const SaveResult result = batch.Commit();
+  ++saveCount_;
+  if (!result.ok) {
+    ++failedSaveCount_;
+    GameLog::LogError("saving failed, the previous save is kept: " + result.error);
+  }
+  return result;
+}
+
+void PlayerManager::Update(float dt) {
+  treasureManager->Update(dt);
+  addTime += dt;
+  if (addTime >= saveTime) {
+    addTime = 0.0f;
+    SaveData();
+  }
+}
+
+void PlayerManager::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void PlayerManager::OnChapterModeLevelPassed() {}
+void PlayerManager::OnEliteModeLevelPassed() {}
+void PlayerManager::OnGuradModeLevelPassed() {}
+void PlayerManager::OnHeroRoadRoomClear() {}

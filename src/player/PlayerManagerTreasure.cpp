@@ -1,0 +1,30 @@
+// Treasure chest: opening chests and the chest-upgrade track.
+#include "core/EventCenter.h"
+#include "engine/Engine.h"
+#include "engine/GameLog.h"
+#include "player/PlayerManager.h"
+#include "support/LanguageSetting.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::Item;
+using Vandrel::QM::Core::MaterialItemType;
+
+std::shared_ptr<Item> PlayerManager::OpenChest() {
+  if (ChestNumber() <= 0) {
+    Engine::Presentation().ShowTip(LanguageSetting::GetString("Common_NotEnoughChest"));
+    GameLog::LogError("Not Enough Chest!");
+    return nullptr;
+  }
+  baseDataManager->SubMaterialItem(MaterialItemType::Chest, 1);
+  EventCenter::Broadcast(EGameEvent::eGameEvent_OpenChest);
+  return treasureManager->OpenChest(PlayerLv());
+}
+
+bool PlayerManager::PurchaseTreasureOrder() { return treasureManager->PurchaseTreasureOrder(*baseDataManager); }
+
+bool PlayerManager::UpgradeTreasure() { return treasureManager->UpgradeTreasure(); }
+
+void PlayerManager::SpeedUpUpgradeTime(std::int32_t costBooster) {
+  treasureManager->SpeedUpUpgradeTime(costBooster, *baseDataManager);
+}

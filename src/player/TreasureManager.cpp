@@ -1,0 +1,223 @@
+#include "player/TreasureManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Attributes.h"
+#include "core/ConfigLoader.h"
+#include "core/EventCenter.h"
+#include "core/ItemHelper.h"
+#include "core/JsonConventions.h"
+#include "engine/Engine.h"
+#include "engine/GameLog.h"
+#include "player/BaseDataManager.h"
+#include "player/Saturating.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using namespace Vandrel::QM::Core;
+
+// ---- TreasureUpgradeInfo
+
+TreasureUpgradeInfo::TreasureUpgradeInfo(std::int32_t orderCount, std::int32_t orderCost, float upgradeTimeCost,
+                                         GradeOdds genGradeProbablityDict, GradeOdds genGradeProbablityNextLvDict,
+                                         bool isMaxLv)
+    : orderCount(orderCount),
+      orderCost(orderCost),
+      upgradeTimeCost(upgradeTimeCost),
+      genGradeProbablityDict(std::move(genGradeProbablityDict)),
+      genGradeProbablityNextLvDict(std::move(genGradeProbablityNextLvDict)),
+      isMaxLv(isMaxLv) {}
+
+float TreasureUpgradeInfo::UpgradeTimeLeft() const {
+  if (!isUpgrading) return upgradeTimeCost;
+  const double elapsed = (DateTime::Now() - upgradeStartTime).TotalSeconds();
+  return std::max(upgradeTimeCost - static_cast<float>(elapsed), 0.0f);
+}
+
+void TreasureUpgradeInfo::StartUpgrade() {
+  upgradeStartTime = DateTime::Now();
+  isUpgrading = true;
+}
+
+// ---- TreasureManager
+
+namespace {
+
+std::string GradeColumn(ItemGrade grade) { return fmt::format("Grade_{}", ToInt(grade)); }
+
+// A probability is a fraction of 1; anything else is a fault of the table.
+float ReadProbability(const ConfigRow& row, const std::string& column) {
+  const float p = row.Float(column);
+  if (p < 0.0f || p > 1.0f) row.Fail(column, fmt::format("{} is not a probability from 0 to 1", p));
+  return p;
+}
+
+template <class T>
+T ReadNonNegative(const ConfigRow& row, const char* column) {
+  const T value = row.Read<T>(column);
+  if (value < T{}) row.Fail(column, fmt::format("{} is negative", value));
+  return value;
+}
+
+}  // namespace
+
+TreasureManager TreasureManager::Default() {
+  TreasureManager manager;
+  manager.treasureLv = 1;
+  manager.LoadConfig(1);
+  return manager;
+}
+
+void TreasureManager::LoadConfig(std::int32_t lv) {
+  const ConfigRow& row = ConfigLoader::GetTreasureAttributesCfgDict(lv);
+  const ConfigRow& nextRow = ConfigLoader::GetTreasureAttributesCfgDict(std::min(lv + 1, ConfigLoader::MaxTreasureLv));
+
+  genGradeDict.clear();
+  sumWeight = 0;
+  TreasureUpgradeInfo::GradeOdds odds;
+  TreasureUpgradeInfo::GradeOdds nextOdds;
+  for (const auto& [grade, name] : EnumMembers<ItemGrade>()) {
+    const std::string column = GradeColumn(grade);
+    const float p = ReadProbability(row, column);
+    // Single precision and truncated: odds resolve to 0.1 percent, so 0.0005 is never rolled.
+    const std::int32_t weight = Saturating::FloatToInt32(p * 1000.0f);
+    genGradeDict[grade] = {sumWeight + 1, sumWeight + weight};
+    sumWeight += weight;
+    odds[grade] = p;
+    nextOdds[grade] = ReadProbability(nextRow, column);
+  }
+
+  upgradeInfo = TreasureUpgradeInfo(ReadNonNegative<int>(row, "orderCount"), ReadNonNegative<int>(row, "orderCost"),
+                                    ReadNonNegative<float>(row, "upgradeTimeCost"), std::move(odds),
+                                    std::move(nextOdds), lv >= ConfigLoader::MaxTreasureLv);
+}
+
+ItemGrade TreasureManager::GenRandomGrade() const {
+  const std::int32_t r = Engine::Rng().Range(1, Saturating::Add(sumWeight, 1));
+  for (const auto& [grade, range] : genGradeDict) {
+    if (range.first <= r && r <= range.second) return grade;
+  }
+  GameLog::LogError("GenRandomGrade Error: Random Gen Error!");
+  return ItemGrade::D;
+}
+
+std::shared_ptr<Item> TreasureManager::GenRandomItem(std::int32_t playerLv) const {
+  const ItemType type = randomItemTypes[static_cast<std::size_t>(
+      Engine::Rng().Range(0, static_cast<int>(randomItemTypes.size())))];
+  if (ItemHelper::GetCategory(type) != ItemCategory::Hero) {
+    GameLog::LogError("GenRandomItem Error: Error ItemCategory!");
+    return nullptr;
+  }
+  const ItemGrade grade = GenRandomGrade();
+  return std::make_shared<Item>(std::make_shared<HeroAttributes>(type, playerLv, grade));
+}
+
+bool TreasureManager::CanTreasureUpgrade() const {
+  return upgradeInfo.purchasedOrderCount >= upgradeInfo.orderCount;
+}
+
+bool TreasureManager::PurchaseTreasureOrder(BaseDataManager& wallet) {
+  TreasureUpgradeInfo& info = upgradeInfo;
+  if (info.isMaxLv || info.isUpgrading || info.purchasedOrderCount >= info.orderCount) return false;
+  if (wallet.GetMaterialItemNumber(MaterialItemType::Coin) < info.orderCost) return false;
+  wallet.SubMaterialItem(MaterialItemType::Coin, info.orderCost);
+  ++info.purchasedOrderCount;
+  EventCenter::Broadcast(EGameEvent::eGameEvent_TreasureOrderPurchased);
+  return true;
+}
+
+bool TreasureManager::UpgradeTreasure() {
+  if (treasureLv >= ConfigLoader::MaxTreasureLv || upgradeInfo.isUpgrading || !CanTreasureUpgrade()) return false;
+  upgradeInfo.StartUpgrade();
+  EventCenter::Broadcast(EGameEvent::eGameEvent_TreasureUpgradeStarted);
+  return true;
+}
+
+void TreasureManager::SpeedUpUpgradeTime(std::int32_t costBooster, BaseDataManager& wallet) {
+  if (!upgradeInfo.isUpgrading) return;
+  const std::int32_t n = std::min(GetNeedMaxBooster(), costBooster);
+  if (n <= 0 || !wallet.SubMaterialItem(MaterialItemType::Booster, n)) return;
+  upgradeInfo.upgradeTimeCost -= BoosterTime * static_cast<float>(n);
+}
+
+std::int32_t TreasureManager::GetNeedMaxBooster() const {
+  return Saturating::FloatToInt32(std::ceil(upgradeInfo.UpgradeTimeLeft() / BoosterTime));
+}
+
+void TreasureManager::Update(float deltaTime) {
+  timer += deltaTime;
+  if (timer < 1.0f) return;
+  if (upgradeInfo.isUpgrading && upgradeInfo.UpgradeTimeLeft() <= 0.0f && treasureLv < ConfigLoader::MaxTreasureLv) {
+    FinishUpgrade();
+  }
+  timer = 0.0f;
+}
+
+// One level per finished upgrade, with the new level's fresh track.
+void TreasureManager::FinishUpgrade() {
+  ++treasureLv;
+  LoadConfig(treasureLv);
+  EventCenter::Broadcast(EGameEvent::eGameEvent_TreasureUpgradeFinished);
+}
+
+// ---- Save form
+
+void to_json(Json& json, const TreasureUpgradeInfo& info) {
+  json = Json::object();
+  json["orderCount"] = info.orderCount;
+  json["purchasedOrderCount"] = info.purchasedOrderCount;
+  json["orderCost"] = info.orderCost;
+  json["upgradeTimeCost"] = info.upgradeTimeCost;
+  json["genGradeProbablityDict"] = EnumMapToJson(info.genGradeProbablityDict);
+  json["genGradeProbablityNextLvDict"] = EnumMapToJson(info.genGradeProbablityNextLvDict);
+  json["isMaxLv"] = info.isMaxLv;
+  json["isUpgrading"] = info.isUpgrading;
+  json["upgradeStartTime"] = info.upgradeStartTime;
+}
+
+void from_json(const Json& json, TreasureUpgradeInfo& info) {
+  ReadMember(json, "orderCount", info.orderCount);
+  ReadMember(json, "purchasedOrderCount", info.purchasedOrderCount);
+  ReadMember(json, "orderCost", info.orderCost);
+  ReadMember(json, "upgradeTimeCost", info.upgradeTimeCost);
+  if (json.is_object()) {
+    if (const auto odds = json.find("genGradeProbablityDict"); odds != json.end()) {
+      EnumMapFromJson(*odds, info.genGradeProbablityDict);
+    }
+    if (const auto odds = json.find("genGradeProbablityNextLvDict"); odds != json.end()) {
+      EnumMapFromJson(*odds, info.genGradeProbablityNextLvDict);
+    }
+  }
+  ReadMember(json, "isMaxLv", info.isMaxLv);
+  ReadMember(json, "isUpgrading", info.isUpgrading);
+  ReadMember(json, "upgradeStartTime", info.upgradeStartTime);
+}
+
+void to_json(Json& json, const TreasureManager& record) {
+  json = Json::object();
+  json["treasureLv"] = record.treasureLv;
+  json["genGradeDict"] =
+      EnumMapToJson(record.genGradeDict, [](const TreasureManager::GradeRange& range) { return PairToJson(range); });
+  json["sumWeight"] = record.sumWeight;
+  json["upgradeInfo"] = record.upgradeInfo;
+}
+
+void from_json(const Json& json, TreasureManager& record) {
+  ReadMember(json, "treasureLv", record.treasureLv);
+  if (json.is_object()) {
+    if (const auto ranges = json.find("genGradeDict"); ranges != json.end()) {
+      EnumMapFromJson(*ranges, record.genGradeDict,
+                      [](const Json& value) -> std::optional<TreasureManager::GradeRange> {
+                        if (!value.is_object()) return std::nullopt;
+                        TreasureManager::GradeRange range{1, 0};
+                        PairFromJson(value, range);
+                        return range;
+                      });
+    }
+    if (const auto info = json.find("upgradeInfo"); info != json.end()) from_json(*info, record.upgradeInfo);
+  }
+  ReadMember(json, "sumWeight", record.sumWeight);
+}
