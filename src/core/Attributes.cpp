@@ -1,5 +1,7 @@
 #include "core/Attributes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -36,7 +38,27 @@ CharacterAttributes::DodgeChanceLimitSource& DodgeLimitSource() {
 Skill::Skill(SkillType skillType) : skillType(skillType) {
   const ConfigRow& row = ConfigLoader::GetSkillsCfgDict(skillType);
   cdTime = row.Float("cdTime");
+  if (!(cdTime > 0.0f)) row.Fail("cdTime", "the cool-down must be above 0");
   parameters = row.ReadList<float>("parameters");
+  if (parameters.size() < ParameterCount(skillType)) {
+    row.Fail("parameters", fmt::format("the skill reads {} parameters, the cell holds {}", ParameterCount(skillType),
+                                       parameters.size()));
+  }
+}
+
+std::size_t Skill::ParameterCount(SkillType skillType) {
+  switch (skillType) {
+    case SkillType::NormalAttack: return 1;       // damage rate
+    case SkillType::WarroirClassSkill: return 2;  // crit chance bonus, seconds
+    case SkillType::PriestClassSkill: return 1;   // share of the target's maximum health
+    case SkillType::MageClassSkill: return 1;     // damage rate
+    case SkillType::RogueClassSkill: return 2;    // attack speed bonus, seconds
+    case SkillType::PaladinClassSkill: return 2;  // damage reduction bonus, seconds
+    case SkillType::ShamanClassSkill: return 2;   // heal share of each hit, seconds
+    case SkillType::WarlockClassSkill: return 3;  // attack share per firing, seconds, interval
+    case SkillType::HunterClassSkill: return 2;   // damage rate, number of targets
+  }
+  return 1;
 }
 
 std::optional<Skill> Skill::FromJson(const Json& json) {
@@ -53,7 +75,7 @@ std::optional<Skill> Skill::FromJson(const Json& json) {
   if (cdTime > 0.0f) skill.cdTime = cdTime;
   std::vector<float> parameters;
   ReadMember(json, "parameters", parameters);
-  if (parameters.size() >= skill.parameters.size()) skill.parameters = std::move(parameters);
+  if (parameters.size() >= ParameterCount(skill.skillType)) skill.parameters = std::move(parameters);
   return skill;
 }
 
@@ -172,6 +194,9 @@ void HeroAttributes::SetSpecialAttributes(AttributeMap specials) {
 void HeroAttributes::AddSkills() {
   auto normalAttack = std::make_shared<Skill>(SkillType::NormalAttack);
   normalAttack->cdTime *= ItemHelper::GetHeroAttributeModifier(itemType, AttributeType::NormalAttackCD);
+  if (!(normalAttack->cdTime > 0.0f)) {
+    ConfigLoader::GetHeroCfgDict(itemType).Fail("NormalAttackCD", "the cool-down factor must be above 0");
+  }
   allSkills[SkillType::NormalAttack] = std::move(normalAttack);
   const SkillType classSkill = ItemHelper::GetSkillTypeWithHeroType(itemType);
   allSkills[classSkill] = std::make_shared<Skill>(classSkill);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,8 +16,14 @@ using AttributeMap = std::map<AttributeType, float>;
 
 class Skill {
  public:
-  // Loads cdTime and parameters from the skill table.
+  // Loads cdTime and parameters from the skill table. A row whose cool-down is
+  // not above 0 or that holds fewer parameters than the skill reads is a data
+  // error (ConfigError): the attack loop would never end its tick, or read past
+  // the list.
   explicit Skill(SkillType skillType);
+
+  // The number of parameters the skill reads when it is released.
+  static std::size_t ParameterCount(SkillType skillType);
 
   // A saved skill: the table row of its "skillType", then the file's values.
   // nullopt when the member does not name a skill.

@@ -88,10 +88,15 @@ class ConfigRow {
     return {items[0], items[1]};
   }
 
+  // One pair "name:value". K is std::string or an enumeration, V as for Read.
+  template <class K, class V>
+  std::pair<K, V> ReadPair(std::string_view column) const {
+    return ParsePair<K, V>(column, Text(column));
+  }
+
   enum class EmptyItems { Refuse, Skip };
 
   // Pairs "name:value" separated by ","; an empty cell is an empty list.
-  // K is std::string or an enumeration, V as for Read.
   template <class K, class V>
   std::vector<std::pair<K, V>> ReadPairs(std::string_view column, EmptyItems empty = EmptyItems::Refuse) const {
     std::vector<std::pair<K, V>> pairs;
@@ -99,9 +104,7 @@ class ConfigRow {
     if (text.empty()) return pairs;
     for (const auto item : CellText::Split(text, ',')) {
       if (item.empty() && empty == EmptyItems::Skip) continue;
-      const auto parts = CellText::Split(item, ':');
-      if (parts.size() != 2) Fail(column, "'" + std::string(item) + "' is not a pair name:value");
-      pairs.emplace_back(ParseItem<K>(column, parts[0]), ParseItem<V>(column, parts[1]));
+      pairs.push_back(ParsePair<K, V>(column, item));
     }
     return pairs;
   }
@@ -110,6 +113,13 @@ class ConfigRow {
 
  private:
   const std::string* Find(std::string_view column) const;
+
+  template <class K, class V>
+  std::pair<K, V> ParsePair(std::string_view column, std::string_view item) const {
+    const auto parts = CellText::Split(item, ':');
+    if (parts.size() != 2) Fail(column, "'" + std::string(item) + "' is not a pair name:value");
+    return {ParseItem<K>(column, parts[0]), ParseItem<V>(column, parts[1])};
+  }
 
   template <class T>
   T ParseItem(std::string_view column, std::string_view item) const {

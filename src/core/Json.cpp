@@ -11,16 +11,10 @@ void AppendFloatText(std::string& out, double value) {
     return;
   }
   char buffer[64];
-  const auto asFloat = static_cast<float>(value);
-  std::to_chars_result result{};
-  if (static_cast<double>(asFloat) == value) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, asFloat);
-  } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  }
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   out += text;
-  if (text.find_first_of(".eEn") == std::string_view::npos) out += ".0";
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
 void AppendString(std::string& out, const std::string& s) {
@@ -67,6 +61,15 @@ void Dump(std::string& out, const Json& j) {
 }
 
 }  // namespace
+
+double ShortestFloatAsDouble(float value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double result = 0.0;
+  std::from_chars(buffer, written.ptr, result);
+  return result;
+}
 
 std::string DumpJson(const Json& json) {
   std::string out;

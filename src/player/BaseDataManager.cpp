@@ -77,8 +77,9 @@ void BaseDataManager::AddMaterialItem(MaterialItemType type, std::int32_t num) {
 bool BaseDataManager::SubMaterialItem(MaterialItemType type, std::int32_t num) {
   bool taken = false;
   if (std::int32_t* counter = Counter(type)) {
-    taken = *counter >= num;
-    if (taken) *counter = Saturating::Sub(*counter, num);
+    // A negative amount would be a gain disguised as a payment.
+    taken = num >= 0 && *counter >= num;
+    if (taken) *counter -= num;
   } else {
     GameLog::LogError(kNotSupported);
   }
@@ -95,8 +96,10 @@ void BaseDataManager::AddExp(std::int32_t exp) {
 
 bool BaseDataManager::LevelUpCheck() {
   bool raised = false;
-  while (playerLv < ConfigLoader::MaxPlayerLv && playerExp >= LevelUpExp()) {
-    playerExp -= LevelUpExp();
+  while (playerLv < ConfigLoader::MaxPlayerLv) {
+    const std::int32_t need = LevelUpExp();
+    if (playerExp < need) break;
+    playerExp -= need;
     ++playerLv;
     raised = true;
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerLevelUp);

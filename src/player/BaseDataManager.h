@@ -18,8 +18,9 @@ class BaseDataManager {
   std::int32_t GetMaterialItemNumber(Vandrel::QM::Core::MaterialItemType type) const;
   // Counters saturate at the 32-bit limits; arena entries stop at their cap.
   void AddMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
-  // Takes all of num or nothing, so no counter goes negative; returns whether
-  // it was taken (callers grant nothing when it was not).
+  // Takes all of num or nothing, so no counter goes negative, and refuses a
+  // negative num; returns whether it was taken (callers grant nothing when it
+  // was not).
   bool SubMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
 
   void AddExp(std::int32_t exp);

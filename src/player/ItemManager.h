@@ -12,7 +12,8 @@
 // first filled: the aggregation runs in that order.
 using EquipmentMap = nlohmann::ordered_map<Vandrel::QM::Core::ItemType, std::shared_ptr<Vandrel::QM::Core::Item>>;
 
-// What the growth systems add to the team, each as a total per attribute.
+// What the growth systems add to the team, each as a total per attribute;
+// an absent attribute adds nothing. Added in this order: jewel, badge, rune.
 struct GrowthContributions {
   Vandrel::QM::Core::AttributeMap jewel;
   Vandrel::QM::Core::AttributeMap badge;

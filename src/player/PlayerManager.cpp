@@ -16,7 +16,16 @@ PlayerManager::PlayerManager() {
   live_ = true;
   Subscribe();
   frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { Update(dt); });
-  LoadData();
+  try {
+    LoadData();
+  } catch (...) {
+    // No facade came to be: leave no instance and no listener behind.
+    instance_ = nullptr;
+    Engine::Frames().RemoveFrameListener(frameListener_);
+    Unsubscribe();
+    live_ = false;
+    throw;
+  }
 }
 
 PlayerManager::~PlayerManager() {
@@ -94,9 +103,9 @@ SaveResult PlayerManager::SaveData() {
 
 void PlayerManager::Update(float dt) {
   treasureManager->Update(dt);
-  addTime += dt;
+  addTime += Engine::SecondsToTicks(dt);
   if (addTime >= saveTime) {
-    addTime = 0.0f;
+    addTime = 0;
     SaveData();
   }
 }

@@ -126,8 +126,10 @@ class PlayerManager {
   // Experience and coins for an item; the equipment is not touched.
   void SellItem(const Vandrel::QM::Core::Item& item);
 
-  float addTime = 0.0f;
-  float saveTime = 120.0f;
+  // Frame time since the last autosave and the autosave period, in the
+  // engine's integer ticks so that frame steps add up exactly.
+  Engine::Ticks addTime = 0;
+  Engine::Ticks saveTime = 120 * Engine::kTicksPerSecond;
 
   // How many saves ran and how many failed (for tools and tests).
   int SaveCount() const { return saveCount_; }
@@ -141,7 +143,13 @@ class PlayerManager {
   template <class Manager>
   void LoadManager(std::unique_ptr<Manager>& slot);
 
-  // What each growth system adds to the team.
+  // The growth seam of the team's attributes: jewels, badges and runes each
+  // fill their own map of GrowthContributions (ItemManager.h) here, one line
+  // per system in PlayerManagerEquipment.cpp, from that system's current
+  // total (JewelManager.attributes, BadgeManager.AllAttributes,
+  // RuneAttribute). A system not built yet leaves its map empty. Relics take
+  // no part (they act inside battles). A system whose total changes
+  // broadcasts eGameEvent_EquipChange, which runs RefreshAttributes.
   GrowthContributions CollectGrowthContributions() const;
 
   static PlayerManager* instance_;

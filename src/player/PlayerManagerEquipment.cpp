@@ -10,12 +10,12 @@ using Vandrel::QM::Core::Item;
 using Vandrel::QM::Core::ItemType;
 using Vandrel::QM::Core::MaterialItemType;
 
-// Each growth system plugs its total in here; until it exists it adds nothing.
+// One line per growth system; a system not built yet adds nothing.
 GrowthContributions PlayerManager::CollectGrowthContributions() const {
   GrowthContributions growth;
-  growth.jewel = {};  // the jewel system's attributes
-  growth.badge = {};  // the badges' attributes
-  growth.rune = {};   // the equipped rune's final attributes
+  growth.jewel = {};  // jewels: JewelManager.attributes
+  growth.badge = {};  // badges: BadgeManager.AllAttributes
+  growth.rune = {};   // runes: RuneAttribute (the equipped rune's FinalAttributes)
   return growth;
 }
 

@@ -18,10 +18,6 @@ inline std::int32_t Add(std::int32_t a, std::int32_t b) {
   return ToInt32(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(b));
 }
 
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) {
-  return ToInt32(static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b));
-}
-
 inline std::int32_t Mul(std::int32_t a, std::int32_t b) {
   return ToInt32(static_cast<std::int64_t>(a) * static_cast<std::int64_t>(b));
 }

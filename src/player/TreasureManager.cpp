@@ -123,7 +123,7 @@ bool TreasureManager::PurchaseTreasureOrder(BaseDataManager& wallet) {
   TreasureUpgradeInfo& info = upgradeInfo;
   if (info.isMaxLv || info.isUpgrading || info.purchasedOrderCount >= info.orderCount) return false;
   if (wallet.GetMaterialItemNumber(MaterialItemType::Coin) < info.orderCost) return false;
-  wallet.SubMaterialItem(MaterialItemType::Coin, info.orderCost);
+  if (!wallet.SubMaterialItem(MaterialItemType::Coin, info.orderCost)) return false;
   ++info.purchasedOrderCount;
   EventCenter::Broadcast(EGameEvent::eGameEvent_TreasureOrderPurchased);
   return true;
