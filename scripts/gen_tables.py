@@ -853,7 +853,8 @@ RELICS = OrderedDict([
     ("RelicSS_2", (20, 3, True, "A critical hit may raise attack by 20% for 3 seconds.")),
     ("RelicSS_3", (10, 1.5, False,
                    "Skill hits curse the target: it takes more damage for 5 seconds.")),
-    ("RelicSS_4", (10, 2, True, "Chance to refresh a skill.")),
+    # The battle stores this relic's buff and never reads it; the text says so.
+    ("RelicSS_4", (10, 2, False, "A keepsake of skill refreshing; it has no effect in battle.")),
     ("RelicSSR_1", (30, 3, True, "Chance to shrug off an enemy's critical hit.")),
     ("RelicSSR_2", (30, 3, True, "A critical hit may add the critical damage bonus once more.")),
     ("RelicSSR_3", (5, 1, True, "Chance to finish off an enemy below 30% health.")),
@@ -1003,8 +1004,10 @@ def mission_goals():
     add(4.5, 3, 15)
     add(4.6, 2, 6)
     add(5, 4, 2)                      # twelfth: the chest-upgrade guide follows its claim
+    # Chapter goals count levels passed; level 500 stays current after its win, so a goal
+    # beyond 499 would never finish and would stop the chain.
     for target in (20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200, 230, 260, 300,
-                   350, 400, 450, 500):
+                   350, 400, 450, 490):
         add(player_level_at_chapter(target) + 0.3, 3, target)
     for target in (10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 85, 90):
         add(target, 2, target)

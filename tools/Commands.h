@@ -14,3 +14,4 @@ struct CliContext {
 // Each family of commands registers its subcommands.
 void RegisterSaveCommands(CLI::App& app, CliContext& context);
 void RegisterTableCommands(CLI::App& app, CliContext& context);
+void RegisterBattleCommands(CLI::App& app, CliContext& context);

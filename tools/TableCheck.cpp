@@ -16,6 +16,7 @@
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
 #include "engine/Engine.h"
+#include "growth/RelicManager.h"
 #include "support/LanguageSetting.h"
 
 namespace {
@@ -32,30 +33,14 @@ constexpr const char* kStartingJewelTable = "Balance_C";
 constexpr std::array<const char*, 3> kHiddenCellKinds{"randomRewards", "buff", "eliteFight"};
 constexpr std::array<int, 9> kGuideSteps{1, 2, 10, 11, 12, 13, 14, 15, 20};
 constexpr std::array<Localize, 3> kLanguages{Localize::Chinese, Localize::English, Localize::TraditionalChinese};
-constexpr std::array<ItemGrade, 5> kRolledRelicGrades{ItemGrade::A, ItemGrade::S, ItemGrade::SS, ItemGrade::SSR,
-                                                      ItemGrade::UR};
 
-// Parameters each skill reads when it is released.
-constexpr std::array<std::pair<SkillType, std::size_t>, 9> kSkillParameters{{
-    {SkillType::NormalAttack, 1},
-    {SkillType::WarroirClassSkill, 2},
-    {SkillType::PriestClassSkill, 1},
-    {SkillType::MageClassSkill, 1},
-    {SkillType::RogueClassSkill, 2},
-    {SkillType::PaladinClassSkill, 2},
-    {SkillType::ShamanClassSkill, 2},
-    {SkillType::WarlockClassSkill, 3},
-    {SkillType::HunterClassSkill, 2},
-}};
-
-// The relics, and whether the battle rolls the relic's value as a chance.
-constexpr auto kRelics = std::to_array<std::pair<std::string_view, bool>>({
-    {"RelicA_1", true},    {"RelicA_2", true},    {"RelicA_3", false},   {"RelicA_4", true},
-    {"RelicA_5", false},   {"RelicS_1", true},    {"RelicS_2", true},    {"RelicS_3", false},
-    {"RelicS_4", true},    {"RelicS_5", false},   {"RelicSS_1", true},   {"RelicSS_2", true},
-    {"RelicSS_3", false},  {"RelicSS_4", false},  {"RelicSSR_1", true},  {"RelicSSR_2", true},
-    {"RelicSSR_3", true},  {"RelicSSR_4", false}, {"RelicUR_1", false},  {"RelicUR_2", true},
-    {"RelicUR_3", true},
+// Relic buffs whose value the battle rolls as a chance (the dodge cap is
+// rolled whenever the dodge chance reaches it); the others are fractions.
+constexpr auto kChanceRelicBuffs = std::to_array<BattleBuff>({
+    BattleBuff::Relic_ForestRibirth, BattleBuff::Relic_CritWarmBlood, BattleBuff::Relic_CritDoubleCritDamage,
+    BattleBuff::Relic_KillLowBloodEmeny, BattleBuff::Relic_UnlockDodgeLimit, BattleBuff::Relic_CritAttackSpeed,
+    BattleBuff::Relic_DodgeImmute, BattleBuff::Relic_IgnoreCrit, BattleBuff::Relic_IgnoreStun,
+    BattleBuff::Relic_IgnoreDefend,
 });
 
 // What the hint buttons explain; each has a title and a content text.
@@ -220,15 +205,17 @@ class TableChecker {
     return minMax;
   }
 
-  // A cell the rolls turn into steps of 1/1000 must not lose one to truncation.
+  // A chance the rolls turn into steps of 1/1000 must not lose one to truncation.
+  // context names the computed chance when it is not the cell itself.
   void CheckSteps(const ConfigRow& row, std::string_view column, double written, float value,
-                  const std::string& context) {
+                  const std::string& context = "") {
     const auto wanted = WrittenSteps(written);
     const int steps = ChanceSteps(value);
     if (!wanted || steps == *wanted) return;
-    Problem(row, column,
-            fmt::format("{}{} x 1000 truncates to {} in single precision, not {} (the float {} keeps it)", context,
-                        written, steps, *wanted, KeepingSteps(value, *wanted)));
+    std::string what = fmt::format("{}{} x 1000 truncates to {} in single precision, not {}", context,
+                                   *wanted / 1000.0, steps, *wanted);
+    if (context.empty()) what += fmt::format(" (the float {} keeps it)", KeepingSteps(value, *wanted));
+    Problem(row, column, what);
   }
 
   // ---- the tables, in load order
@@ -249,14 +236,20 @@ class TableChecker {
   void CheckTreasure(const ConfigTable& table) {
     ForNumberedRows(table, ConfigLoader::MaxTreasureLv, [&](const ConfigRow& row) {
       int sumWeight = 0;
+      bool oddsRead = true;
       for (const auto& grade : EnumMembers<ItemGrade>()) {
         const std::string column = fmt::format("Grade_{}", static_cast<int>(grade.value));
         const auto odds = Read<float>(row, column);
+        oddsRead = oddsRead && odds.has_value();
         if (!odds) continue;
         sumWeight += ChanceSteps(*odds);
-        CheckSteps(row, column, ParseDouble(row.Text(column)).value_or(*odds), *odds, "");
+        CheckSteps(row, column, ParseDouble(row.Text(column)).value_or(*odds), *odds);
       }
-      if (sumWeight == 0) Problem(row, "Grade_1..Grade_8", "the odds give no weight, so no grade can be rolled");
+      if (sumWeight == 0) {
+        Problem(row, "Grade_1..Grade_8", "the odds give no weight, so no grade can be rolled");
+      } else if (oddsRead && sumWeight != 1000) {
+        Problem(row, "Grade_1..Grade_8", fmt::format("the odds sum to {} thousandths, not 1", sumWeight));
+      }
       ReadAll<int>(row, {"orderCount", "orderCost"});
       Read<float>(row, "upgradeTimeCost");
     });
@@ -273,16 +266,16 @@ class TableChecker {
   void CheckEquipmentResources(const ConfigTable& table) {
     for (const auto type : ItemHelper::HeroItemTypes) {
       for (const auto& grade : EnumMembers<ItemGrade>()) {
-        const std::string nameKey = fmt::format("{}_{}", Name(type), static_cast<int>(grade.value));
-        if (const ConfigRow* row = Row(table, nameKey)) ReadAll<std::string>(*row, {"iconName", "spriteName"});
+        if (const ConfigRow* row = Row(table, Item::NameKeyFor(type, grade.value))) ReadAll<std::string>(*row, {"iconName", "spriteName"});
       }
     }
   }
 
   void CheckSkills(const ConfigTable& table) {
-    for (const auto& [type, needed] : kSkillParameters) {
-      const ConfigRow* row = Row(table, Name(type));
+    for (const auto& skill : EnumMembers<SkillType>()) {
+      const ConfigRow* row = Row(table, std::string(skill.name));
       if (row == nullptr) continue;
+      const std::size_t needed = Skill::ParameterCount(skill.value);
       if (const auto cdTime = Read<float>(*row, "cdTime"); cdTime && !(*cdTime > 0)) {
         Problem(*row, "cdTime", "the cool-down must be above 0");
       }
@@ -294,7 +287,12 @@ class TableChecker {
 
   void CheckHeroModifiers(const ConfigTable& table) {
     for (const auto type : ItemHelper::HeroItemTypes) {
-      if (const ConfigRow* row = Row(table, Name(type))) ReadAll<float>(*row, {"Health", "Attack", "Defense", "NormalAttackCD"});
+      const ConfigRow* row = Row(table, Name(type));
+      if (row == nullptr) continue;
+      ReadAll<float>(*row, {"Health", "Attack", "Defense"});
+      if (const auto factor = Read<float>(*row, "NormalAttackCD"); factor && !(*factor > 0)) {
+        Problem(*row, "NormalAttackCD", "the cool-down factor must be above 0");
+      }
     }
   }
 
@@ -442,8 +440,8 @@ class TableChecker {
   void CheckRelics(const ConfigTable& table) {
     std::set<ItemGrade> grades;
     for (const ConfigRow& row : table) {
-      const auto kind = std::find_if(kRelics.begin(), kRelics.end(), [&](const auto& relic) { return relic.first == row.Key(); });
-      if (kind == kRelics.end()) Problem(row, "", "the row key is not a RelicType member name");
+      const auto relicType = EnumFromName<RelicType>(row.Key());
+      if (!relicType || *relicType == RelicType::None) Problem(row, "", "the row key is not a RelicType member name");
       ReadAll<int>(row, {"enableCost", "upgradeSumCost"});
       ReadAll<float>(row, {"debrisWeight"});
       Read<std::string>(row, "relicIntroducation");
@@ -455,13 +453,23 @@ class TableChecker {
       }
       const auto base = Read<float>(row, "relicBaseValue");
       const auto perLevel = Read<float>(row, "relicValuePerLevel");
-      if (kind != kRelics.end() && kind->second && maxLevel && base && perLevel) {
+      if (relicType && IsRolledAsChance(*relicType) && maxLevel && base && perLevel) {
         CheckRelicChance(row, *maxLevel, *base, *perLevel);
       }
     }
-    for (const auto grade : kRolledRelicGrades) {
-      if (!grades.contains(grade)) Problem(table, "bossGrade", fmt::format("no relic of grade {}, which the rolls name", Name(grade)));
+    for (const auto& rollGrades : {RelicManager::JuniorRollGrades, RelicManager::SeniorRollGrades}) {
+      for (const auto grade : rollGrades) {
+        if (!grades.contains(grade)) {
+          Problem(table, "bossGrade", fmt::format("no relic of grade {}, which the rolls name", Name(grade)));
+          grades.insert(grade);  // once is enough
+        }
+      }
     }
+  }
+
+  static bool IsRolledAsChance(RelicType relicType) {
+    const RelicBattleEffect effect = GetRelicBattleEffect(relicType);
+    return effect.buff && Contains(kChanceRelicBuffs, *effect.buff);
   }
 
   // The battle rolls value / 100 as a chance at every level the relic can have.
@@ -484,13 +492,16 @@ class TableChecker {
     static constexpr std::array<AttributeType, 3> kRunePercents{AttributeType::HealthPercent, AttributeType::AttackPercent,
                                                                AttributeType::DefensePercent};
     for (const ConfigRow& row : table) {
-      if (const auto runeType = Read<std::string>(row, "runeType")) {
+      const auto runeType = Read<std::string>(row, "runeType");
+      const auto grade = Read<ItemGrade>(row, "grade");
+      if (runeType && grade) {
+        // The rune screen groups by the second part of the name split at '_'.
         const auto parts = CellText::Split(*runeType, '_');
-        if (parts.size() < 2 || !EnumFromName<ItemGrade>(parts[1])) {
-          Problem(row, "runeType", "the second part of the name (split at '_') must be a grade name");
+        if (parts.size() != 2 || parts[0].empty() || parts[1] != EnumName(*grade)) {
+          Problem(row, "runeType", fmt::format("'{}' is not <Name>_{} (the row's grade, no other '_')", *runeType,
+                                               EnumName(*grade)));
         }
       }
-      Read<ItemGrade>(row, "grade");
       ReadAll<float>(row, {"healthPlus", "attackPlus", "defensePlus", "plusPerLevel", "breakdownOrderRefund",
                            "ancientExploreGain", "normalExploreWeight", "specialExploreWeight"});
       ReadAll<int>(row, {"buyCost", "orderCount", "orderCostStart", "orderCostEnd", "breakdownBaseGain",

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
   RegisterSaveCommands(app, context);
   RegisterTableCommands(app, context);
+  RegisterBattleCommands(app, context);
 
   try {
     app.parse(argc, argv);

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#if __has_include("battle/CharacterSlotLogic.h")  // TEMP until the combatant lands
 #include "battle/CharacterSlotLogic.h"
-#define HAVE_CSL 1
-#endif
 #include "engine/Engine.h"
 
 using Vandrel::QM::Core::AttributeType;
@@ -173,12 +170,10 @@ bool BattleCalculater::RelicTriggers(BattleBuff relic, BattleBuff temp, BattleBu
 
 // --- Damage --------------------------------------------------------------------
 
-#ifdef HAVE_CSL
 DamageInfo& BattleCalculater::GetFinalAttackValue(DamageInfo& damage, TriggeredAbilityList& tbas) {
   const CharacterSlotLogic& defender = *damage.Defender;
   return GetFinalAttackValue(damage, *defender.battleCalcer, defender.hp / defender.maxHP, tbas);
 }
-#endif
 
 DamageInfo& BattleCalculater::GetFinalAttackValue(DamageInfo& damage, BattleCalculater& defender,
                                                   float defenderHealthRatio, TriggeredAbilityList& tbas) {
@@ -198,11 +193,9 @@ DamageInfo& BattleCalculater::GetFinalAttackValue(DamageInfo& damage, BattleCalc
   return damage;
 }
 
-#ifdef HAVE_CSL
 void BattleCalculater::ResolveDamage(DamageInfo& damage, const TriggeredAbilityList& /*tbas*/) {
   if (damage.successDamage()) damage.Defender->OnDamaged(damage);
 }
-#endif
 
 // An executed hit keeps its value untouched: nothing else applies to it.
 bool BattleCalculater::Executes(float defenderHealthRatio, TriggeredAbilityList& tbas) const {
@@ -252,7 +245,8 @@ void BattleCalculater::TriggerCritRelics() {
                     BattleBuff::Relic_CritAttackSpeedLock)) {
     OnBuffEnable(BattleBuff::Relic_CritAttackSpeedTemp, CritAttackSpeedBonus, CritAttackSpeedDuration);
   }
-  // Warm blood raises Attack, so the hits built while it lasts carry it.
+  // Warm blood raises Attack by a fifth for 3 seconds (see Attack()), so the
+  // hits built while it lasts carry it; the hit that set it off does not.
   if (RelicTriggers(BattleBuff::Relic_CritWarmBlood, BattleBuff::Relic_CritWarmBloodTemp,
                     BattleBuff::Relic_CritWarmBloodLock)) {
     OnBuffEnable(BattleBuff::Relic_CritWarmBloodTemp, WarmBloodAttackBonus, WarmBloodDuration);
@@ -300,8 +294,10 @@ void BattleCalculater::LayCurse(const DamageInfo& damage, BattleCalculater& defe
   }
 }
 
-// The curse's amplification, then the defender's damage reduction, both on the
-// rate, so the floor of 1 stays on the value.
+// The curse's amplification, then the defender's damage reduction: the hit's
+// rate is cut by the share DamageReduction, at most DamageReductionLimit. Both
+// act on the rate, so the floor of 1 stays on the value, and both apply to
+// every hit that is neither executed nor resisted (rebounds and curse ticks too).
 void BattleCalculater::ApplyDefenderModifiers(DamageInfo& damage, const BattleCalculater& defender) {
   damage.DamageRate *= 1.0f + defender.AmlifyDamage();
   damage.DamageRate *= 1.0f - std::min(DamageReductionLimit, defender.DamageReduction());

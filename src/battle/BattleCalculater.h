@@ -68,8 +68,8 @@ class BattleCalculater {
   static constexpr std::int32_t LastIntervalBattlebuff =
       Vandrel::QM::Core::ToInt(IntervalBattlebuff::AutoRecover);
 
-  // Damage reduction taken by a hit is capped like the other limits: the
-  // team-wide map sums it over the whole team.
+  // The share of a hit's rate that DamageReduction takes off, capped like the
+  // other limits because the team-wide map sums it over the whole team.
   static constexpr float DamageReductionLimit = 0.6f;
   // Execution only threatens a defender below this share of its hit points.
   static constexpr float LowHealthRatio = 0.3f;
@@ -84,10 +84,11 @@ class BattleCalculater {
 
   // Effective attributes.
   float Health() const { return Base(AttributeType::Health) * (1.0f + Base(AttributeType::HealthPercent)); }
-  // The extra AttackPercent is the warm-blood relic's bonus.
+  // The extra AttackPercent is the warm-blood relic's bonus, a factor of its
+  // own, so +0.2 is a fifth more of the whole attack for heroes and monsters.
   float Attack() const {
-    return Base(AttributeType::Attack) *
-           (1.0f + Base(AttributeType::AttackPercent) + Extra(AttributeType::AttackPercent));
+    return Base(AttributeType::Attack) * (1.0f + Base(AttributeType::AttackPercent)) *
+           (1.0f + Extra(AttributeType::AttackPercent));
   }
   float Defense() const { return Base(AttributeType::Defense) * (1.0f + Base(AttributeType::DefensePercent)); }
   float CritChance() const { return GetSpecificAttribute(AttributeType::CritChance); }

@@ -36,19 +36,23 @@ float ItemHelper::GetGradeModifier(ItemGrade grade) {
 
 float ItemHelper::GetItemAttributeValueFromCfg(ItemType itemType, std::int32_t lv, AttributeType attributeType,
                                                ItemGrade grade) {
+  const float v = LevelValue(lv, attributeType);
   const float r = IsBaseAttribute(attributeType) ? Engine::Rng().Range(-0.025f, 0.025f)
                                                  : Engine::Rng().Range(-0.2f, 0.2f);
-  return ScaledAttributeValue(itemType, lv, attributeType, grade, 1.0f + r);
+  return ScaledAttributeValue(itemType, v, attributeType, grade, 1.0f + r);
 }
 
 float ItemHelper::GetItemFixedAttributeValueFromCfg(ItemType itemType, std::int32_t lv, AttributeType attributeType,
                                                     ItemGrade grade, float RandomValue) {
-  return ScaledAttributeValue(itemType, lv, attributeType, grade, RandomValue);
+  return ScaledAttributeValue(itemType, LevelValue(lv, attributeType), attributeType, grade, RandomValue);
 }
 
-float ItemHelper::ScaledAttributeValue(ItemType itemType, std::int32_t lv, AttributeType attributeType,
-                                       ItemGrade grade, float factor) {
-  const float v = ConfigLoader::GetHeroBaseAttributesCfgDict(lv).Float(EnumName(attributeType));
+float ItemHelper::LevelValue(std::int32_t lv, AttributeType attributeType) {
+  return ConfigLoader::GetHeroBaseAttributesCfgDict(lv).Float(EnumText(attributeType));
+}
+
+float ItemHelper::ScaledAttributeValue(ItemType itemType, float v, AttributeType attributeType, ItemGrade grade,
+                                       float factor) {
   if (!IsBaseAttribute(attributeType)) return v * factor;
   // 32-bit floats in this order: level value by grade, by the random factor, then by the class.
   const float graded = v * GetGradeModifier(grade) * factor;
@@ -56,7 +60,7 @@ float ItemHelper::ScaledAttributeValue(ItemType itemType, std::int32_t lv, Attri
 }
 
 float ItemHelper::GetHeroAttributeModifier(ItemType itemType, AttributeType attributeType) {
-  return ConfigLoader::GetHeroCfgDict(itemType).Float(EnumName(attributeType));
+  return ConfigLoader::GetHeroCfgDict(itemType).Float(EnumText(attributeType));
 }
 
 int ItemHelper::GetExtraSpecialAttributesCountByGrade(ItemGrade grade) {

@@ -64,8 +64,10 @@ class ItemHelper {
   static T DeepCopyByReflect(const T& obj);
 
  private:
-  static float ScaledAttributeValue(ItemType itemType, std::int32_t lv, AttributeType attributeType,
-                                    ItemGrade grade, float factor);
+  // The hero base attributes table's value of the attribute at a level.
+  static float LevelValue(std::int32_t lv, AttributeType attributeType);
+  static float ScaledAttributeValue(ItemType itemType, float v, AttributeType attributeType, ItemGrade grade,
+                                    float factor);
 };
 
 namespace DeepCopyDetail {

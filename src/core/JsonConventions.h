@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,35 @@ template <class A, class B>
 void PairFromJson(const Json& json, std::pair<A, B>& pair) {
   ReadMember(json, "Item1", pair.first);
   ReadMember(json, "Item2", pair.second);
+}
+
+// ---- maps keyed by a number: {"-1":..,"3":..} ----
+
+template <class Map>
+Json NumberMapToJson(const Map& map) {
+  Json object = Json::object();
+  for (const auto& [key, value] : map) object[std::to_string(key)] = value;
+  return object;
+}
+
+// Sets the entries of the object by key, keeping the map's other entries.
+// Members whose name is not a decimal number, or whose value does not read,
+// are skipped.
+template <class Map>
+void NumberMapFromJson(const Json& object, Map& map) {
+  using Key = typename Map::key_type;
+  using Value = typename Map::mapped_type;
+  if (!object.is_object()) return;
+  for (const auto& [name, value] : object.items()) {
+    Key key{};
+    const char* end = name.data() + name.size();
+    const auto [ptr, ec] = std::from_chars(name.data(), end, key);
+    if (name.empty() || ec != std::errc{} || ptr != end) continue;
+    try {
+      map[key] = value.template get<Value>();
+    } catch (const nlohmann::json::exception&) {
+    }
+  }
 }
 
 // ---- shared records: a missing one is null ----

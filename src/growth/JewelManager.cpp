@@ -115,6 +115,7 @@ std::int32_t JewelManager::GetUniqueId() { return GenrateJewelId++; }
 // ---- Getting jewels
 
 std::shared_ptr<JewelItem> JewelManager::GetJewel(AttributeType JewelType, ItemGrade grade, std::int32_t) {
+  if (!IsJewelType(JewelType) || EnumName(grade).empty()) return nullptr;
   auto jewel = std::make_shared<JewelItem>(GetUniqueId(), JewelType, grade);
   OwnJewels.push_back(jewel);
   return jewel;
@@ -134,14 +135,16 @@ std::shared_ptr<JewelItem> JewelManager::GetRandomBRankJewel() {
 
 void JewelManager::RefreshEquipJewels() {
   EquipJewels.clear();
-  std::ranges::copy_if(OwnJewels, std::back_inserter(EquipJewels), [](const auto& jewel) { return jewel->IsEquipped(); });
+  std::ranges::copy_if(OwnJewels, std::back_inserter(EquipJewels),
+                       [](const auto& jewel) { return jewel->IsEquipped(); });
   RebuildAttributes();
 }
 
 // The table's multipliers scale everything summed into Attack, Defense and
 // Health, the stars' extras included.
 void JewelManager::RebuildAttributes() {
-  AttributeMap contribution{{AttributeType::Attack, 0.0f}, {AttributeType::Health, 0.0f}, {AttributeType::Defense, 0.0f}};
+  AttributeMap contribution{
+      {AttributeType::Attack, 0.0f}, {AttributeType::Health, 0.0f}, {AttributeType::Defense, 0.0f}};
   for (const auto& [type, value] : EquippedJewelTable.extraAttributes) contribution[type] += value;
   for (const auto& jewel : EquipJewels) {
     contribution[jewel->JewelType] += jewel->AttributeValue;

@@ -78,7 +78,7 @@ class JewelManager {
   static constexpr std::int32_t GemChestCost = 40;
   static constexpr std::int32_t BRankGemChestCost = 160;
   static constexpr std::array<AttributeType, 3> CanDrawJewelType{AttributeType::Attack, AttributeType::Defense,
-                                                                AttributeType::Health};
+                                                                 AttributeType::Health};
 
   // Owns and equips the default table (filled by Init).
   static JewelManager Default();
@@ -88,6 +88,7 @@ class JewelManager {
 
   std::int32_t GetUniqueId();
   // Adds an unequipped jewel of that type and grade; extraStar has no effect.
+  // nullptr, adding nothing, for a type or grade that no jewel has.
   std::shared_ptr<JewelItem> GetJewel(AttributeType JewelType, ItemGrade grade, std::int32_t ExtraStar = 0);
   std::shared_ptr<JewelItem> GetRandomJewel();
   std::shared_ptr<JewelItem> GetRandomBRankJewel();
@@ -124,7 +125,7 @@ class JewelManager {
   JewelList OwnJewels;
   std::int32_t GenrateJewelId = 0;
 
-  JewelList EquipJewels;  // not saved
+  JewelList EquipJewels;    // not saved
   AttributeMap attributes;  // not saved: the jewel contribution
 
  private:

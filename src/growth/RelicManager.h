@@ -153,6 +153,8 @@ class RelicManager {
   // kept, costs and values refreshed; then today's record.
   void ReadData();
   void CheckTodayRelicInfo();
+  // Today's free rolls; a record of another day would be renewed with 3.
+  std::int32_t TodayFreeRoll() const;
 
   RelicObject* GetTargerRelic(RelicType relic);
   const RelicObject* GetTargerRelic(RelicType relic) const;

@@ -58,11 +58,13 @@ class GuardModeManager {
   // none and changes nothing when it cannot.
   std::optional<std::vector<GuardBuffInfo>> GetRandomBasicAttributes(bool useGem, BaseDataManager& wallet);
   std::optional<std::vector<GuardBuffInfo>> GetRandomSpecialAttributes(bool useGem, BaseDataManager& wallet);
-  // The paid re-roll of the pending offer, once per offer; false, changing
-  // nothing, with no offer pending or its re-roll used.
+  // The paid re-roll of the pending offer, once per offer, announced even
+  // when the gems are short. False when nothing was re-rolled; with no offer
+  // pending or its re-roll used nothing happens at all.
   bool RefreshSpecialAttributes(BaseDataManager& wallet);
-  // Keeps the chosen buff of the pending offer under changeLevel; false,
-  // changing nothing, for an index outside the pending offer.
+  // Keeps the chosen buff of the pending offer under changeLevel, the level
+  // just won; false, changing nothing, for an index outside the pending offer
+  // or another level.
   bool ChangeBuff(std::int32_t buffIndex, std::int32_t changeLevel);
 
   Vandrel::QM::Core::AttributeMap GetBasicAllAttributes() const { return SumBuffs(addBasicAttributes); }
@@ -86,7 +88,9 @@ class GuardModeManager {
   enum class OfferKind { Basic, Special };
 
   bool IsSpecialOffer() const;
-  std::optional<std::vector<GuardBuffInfo>> RollOffer(OfferKind kind, bool useGem, BaseDataManager& wallet);
+  static bool Pay(BaseDataManager& wallet);
+  // Rolls three buffs as the pending offer; only a free offer may be re-rolled.
+  const std::vector<GuardBuffInfo>& RollOffer(OfferKind kind, bool paid);
   void AnnounceOffer() const;
   void ClearRun();
   static Vandrel::QM::Core::AttributeMap SumBuffs(const BuffMap& buffs);

@@ -37,6 +37,12 @@ SaveResult Failed(const std::string& error) {
   return {false, error};
 }
 
+// Records are JSON objects: their text opens with '{'.
+bool StartsLikeObject(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
 void RemoveTemps(const std::vector<std::pair<std::string, std::string>>& temps, std::size_t from) {
   for (std::size_t i = from; i < temps.size(); ++i) ::unlink(temps[i].first.c_str());
 }
@@ -48,7 +54,12 @@ RecordFileText DecodeRecordFile(std::string_view content, bool isEncrypt) {
     const FileSignUtil::Bytes& key = FileSignUtil::aesKey();
     try {
       const FileSignUtil::Bytes plain = FileSignUtil::DecryptBytesFromBytes_Aes(AsBytes(content), key);
-      return {std::string(WithoutByteOrderMark(AsText(plain))), true};
+      const std::string_view text = WithoutByteOrderMark(AsText(plain));
+      // A plain file may pass the padding check by chance (about 1 in 4096);
+      // its decryption is then noise while the file itself is a record.
+      if (StartsLikeObject(text) || !StartsLikeObject(WithoutByteOrderMark(content))) {
+        return {std::string(text), true};
+      }
     } catch (const std::exception&) {
       // Not ciphertext of this key: the file may have been saved as plain text.
     }
@@ -120,7 +131,8 @@ std::string LocalUserDataAccesser::EncodeRecord(const std::string& text) const {
 }
 
 SaveResult LocalUserDataAccesser::WriteRecordTexts(const RecordTexts& records) {
-  const bool flush = flushSaves_ && Engine::CurrentSettings().flushSaves;
+  // A facade torn down after the engine still saves, with flushing.
+  const bool flush = flushSaves_ && (!Engine::IsRunning() || Engine::CurrentSettings().flushSaves);
   std::vector<std::pair<std::string, std::string>> temps;  // (temporary file, record file)
   std::string error;
   for (const auto& [keyName, text] : records) {

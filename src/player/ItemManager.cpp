@@ -58,7 +58,8 @@ CharacterAttributes ItemManager::GetRecalculatedAttributes(const GrowthContribut
 
 void to_json(Json& json, const ItemManager& record) {
   json = Json::object();
-  json["equipedItems"] = EnumMapToJson(record.equipedItems, [](const std::shared_ptr<Item>& item) { return Json(item); });
+  json["equipedItems"] =
+      EnumMapToJson(record.equipedItems, [](const std::shared_ptr<Item>& item) { return Json(item); });
 }
 
 void from_json(const Json& json, ItemManager& record) {

@@ -1,6 +1,7 @@
 #include "player/PlayerManager.h"
 
 #include "core/EventCenter.h"
+#include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "persistence/LocalUserDataAccesser.h"
@@ -61,6 +62,7 @@ void PlayerManager::Teardown() {
   if (Engine::IsRunning()) Engine::Frames().RemoveFrameListener(frameListener_);
   Unsubscribe();
   EventCenter::Cleanup();
+  Vandrel::QM::Core::CharacterAttributes::SetDodgeChanceLimitSource(nullptr);
   SaveData();
   live_ = false;
 }
@@ -82,6 +84,22 @@ void PlayerManager::LoadData() {
   LoadManager(baseDataManager);
   LoadManager(itemManager);
   LoadManager(treasureManager);
+  LoadManager(chapterModeManager);
+  LoadManager(eliteModeManager);
+  LoadManager(guardModeManager);
+  LoadManager(jewelManager);
+  jewelManager->Init();
+  LoadManager(badgeManager);
+  badgeManager->FillBadgeInfo();
+  LoadManager(relicManager);
+  relicManager->ReadData();
+  // The team's dodge cap outside battle follows the equipped relics.
+  Vandrel::QM::Core::CharacterAttributes::SetDodgeChanceLimitSource([] {
+    const PlayerManager* facade = Instance();
+    return facade ? facade->GetModifiedDodgeChanceLimit() : Vandrel::QM::Core::ItemHelper::DodgeChanceLimit;
+  });
+  LoadManager(runeManager);
+  runeManager->Init();
 
   // First computation: no event.
   playerAttributes = itemManager->GetRecalculatedAttributes(CollectGrowthContributions());
@@ -92,6 +110,13 @@ SaveResult PlayerManager::SaveData() {
   batch.Add(*itemManager, ItemManager::UserDataKey);
   batch.Add(*baseDataManager, BaseDataManager::UserDataKey);
   batch.Add(*treasureManager, TreasureManager::UserDataKey);
+  batch.Add(*chapterModeManager, ChapterModeManager::UserDataKey);
+  batch.Add(*eliteModeManager, EliteModeManager::UserDataKey);
+  batch.Add(*guardModeManager, GuardModeManager::UserDataKey);
+  batch.Add(*jewelManager, Vandrel::QM::Core::JewelManager::UserDataKey);
+  batch.Add(*badgeManager, Vandrel::QM::Core::BadgeManager::UserDataKey);
+  batch.Add(*relicManager, Vandrel::QM::Core::RelicManager::UserdataKey);
+  batch.Add(*runeManager, Vandrel::QM::Core::RuneManager::UserdataKey);
   const SaveResult result = batch.Commit();
   ++saveCount_;
   if (!result.ok) {
@@ -114,7 +139,4 @@ void PlayerManager::OnApplicationPause(bool paused) {
   if (paused) SaveData();
 }
 
-void PlayerManager::OnChapterModeLevelPassed() {}
-void PlayerManager::OnEliteModeLevelPassed() {}
-void PlayerManager::OnGuradModeLevelPassed() {}
 void PlayerManager::OnHeroRoadRoomClear() {}

@@ -1,13 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
 #include "core/Item.h"
 #include "core/RewardItem.h"
 #include "engine/Scheduler.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/ChapterModeManager.h"
+#include "modes/EliteModeManager.h"
+#include "modes/GuardModeManager.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/BaseDataManager.h"
 #include "player/ItemManager.h"
@@ -58,6 +67,13 @@ class PlayerManager {
   std::unique_ptr<BaseDataManager> baseDataManager;
   std::unique_ptr<ItemManager> itemManager;
   std::unique_ptr<TreasureManager> treasureManager;
+  std::unique_ptr<ChapterModeManager> chapterModeManager;
+  std::unique_ptr<EliteModeManager> eliteModeManager;
+  std::unique_ptr<GuardModeManager> guardModeManager;
+  std::unique_ptr<Vandrel::QM::Core::JewelManager> jewelManager;
+  std::unique_ptr<Vandrel::QM::Core::BadgeManager> badgeManager;
+  std::unique_ptr<Vandrel::QM::Core::RelicManager> relicManager;
+  std::unique_ptr<Vandrel::QM::Core::RuneManager> runeManager;
 
   // The hero team's current attributes; never saved.
   Vandrel::QM::Core::CharacterAttributes playerAttributes;
@@ -125,6 +141,177 @@ class PlayerManager {
   void EquipItem(std::shared_ptr<Vandrel::QM::Core::Item> newItem);
   // Experience and coins for an item; the equipment is not touched.
   void SellItem(const Vandrel::QM::Core::Item& item);
+
+  // ---- Chapter mode (modes/PlayerManagerChapter.cpp)
+  // The saved team of the current level.
+  const std::vector<Vandrel::QM::Core::HeroAttributes>& ChapterLevelMonstersAttributes() const;
+  Vandrel::QM::Core::RewardItemList ChapterLevelRewards() const;
+  Vandrel::QM::Core::RewardItemList ChapterRewards() const;
+  std::int32_t ChapterLevel() const;
+  // False, changing nothing, for a level outside the campaign.
+  bool SetChapterLevel(std::int32_t toLevel);
+  const std::string& ChapterLevelName() const;
+  bool IsLastLevelInChapter() const;
+  bool IsLastLevelInChapterMode() const;
+  bool IsChapterModePassed() const;
+
+  // ---- Elite mode (modes/PlayerManagerElite.cpp)
+  std::int32_t GetEliteModeUnlockLvOfLevel(std::int32_t levelID) const;
+  std::int32_t EliteModeCurLevelID() const;
+  std::int32_t EliteModeMaxLevelID() const;
+  // A new team on every call.
+  std::vector<Vandrel::QM::Core::HeroAttributes> EliteModeLevelMonstersAttributes() const;
+  Vandrel::QM::Core::RewardItemList GetEliteModeFirstWinRewards(std::int32_t levelID) const;
+  Vandrel::QM::Core::RewardItemList GetEliteModeQuickWinRewards(std::int32_t levelID) const;
+  Vandrel::QM::Core::RewardItemList EliteModeCurLevelFirstWinRewards() const;
+  std::int32_t GetEliteModeQuickWinGemCost(std::int32_t levelID) const;
+  bool IsEliteModeLevelQuickWinEnabled(std::int32_t levelID);
+  std::int32_t GetEliteModeQuickWinSurplusCount() const;
+  // Pays the quick win of a level that offers one; false, changing nothing,
+  // when it is not offered or the gems are short.
+  bool ClaimEliteModeQuickWinRewards(std::int32_t levelID);
+  // What the level list shows on the row of levelID.
+  EliteLevelRow GetEliteModeLevelRow(std::int32_t levelID);
+
+  // ---- Guard mode (modes/PlayerManagerGuard.cpp)
+  std::int32_t GuardModeCurLevelID() const;
+  std::int32_t GuardModeMaxLevelID() const;
+  std::int32_t GuardModeCurWeekLevelID() const;
+  // A new team on every call; empty once every level is won.
+  std::vector<Vandrel::QM::Core::HeroAttributes> GuardModeLevelMonstersAttributes();
+  Vandrel::QM::Core::RewardItemList GetGuardModeWeeklyRewards(std::int32_t levelID) const;
+  // None when the level to fight was paid this week.
+  std::optional<Vandrel::QM::Core::RewardItemList> GetGuardModeCurLevelRewards() const;
+  Vandrel::QM::Core::AttributeMap GetGuardModeBasicAllAttributes() const;
+  Vandrel::QM::Core::AttributeMap GetGuardModeSpecialAllAttributes() const;
+  bool ChooseGuardModeBuff(std::int32_t buffIndex, std::int32_t levelId);
+  bool GuardModeCanRefreshBuff() const;
+  bool RefreshGuardModeBuff();
+  std::int32_t RefreshModeBuffGemCost() const;
+  // The pending offer; empty when no choice is pending.
+  const std::vector<GuardBuffInfo>& CurGuardModeBuffs() const;
+  bool IsGetGuardModeLevelReward(std::int32_t level) const;
+  bool GuardModeNeedCheck(TimeSpan& leftTime);
+  std::int32_t GetStartChallengePlayerLv() const;
+  void GuardModeReChallenge();
+
+  // ---- Jewels (growth/PlayerManagerJewel.cpp)
+  const Vandrel::QM::Core::AttributeMap& JewelAttrs() const;
+  std::int32_t JewelMergeCount() const;
+  const Vandrel::QM::Core::JewelList& Jewels() const;
+  const Vandrel::QM::Core::JewelList& EquipJewels() const;
+  // An empty name: no table is equipped.
+  const Vandrel::QM::Core::JewelTableItem& jewelTable() const;
+  const std::vector<std::string>& jewelTables() const;
+  std::vector<std::string> allJewelTables() const;
+  std::int32_t GetUniqueJewelId();
+  // Each chest returns nullptr, with a tip, when its price is short.
+  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChest();
+  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChestGem();
+  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenBrankJewelChestGem();
+  // nullptr, adding nothing, for a type or grade that no jewel has.
+  std::shared_ptr<Vandrel::QM::Core::JewelItem> GetJewel(Vandrel::QM::Core::AttributeType type,
+                                                          Vandrel::QM::Core::ItemGrade grade);
+  // Each of these is false, changing nothing, when the manager refuses.
+  bool EquipJewel(std::int32_t JewelId);
+  bool DisattachJewel(std::int32_t JewelId);
+  void JewelAutoEquip();
+  bool TryMergeJewel(std::int32_t JewelModel);
+  bool CheckCanMergeJewel(const Vandrel::QM::Core::JewelMarker& Marker) const;
+  // Buys a table: false, changing nothing, for a table owned already or not
+  // configured, above the player's level or dearer than the gems held.
+  bool UnlockJewelTable(const std::string& JewelTableName);
+  // False, changing nothing, for a table not owned.
+  bool EquipJewelTable(const std::string& JewelTable);
+
+  // ---- Badges (growth/PlayerManagerBadge.cpp)
+  Vandrel::QM::Core::AttributeMap BadgeAttribute() const;
+  const Vandrel::QM::Core::BadgeMap& BadgeInfo() const;
+  // Each is false, changing nothing, for a badge in another state or when
+  // the hero proofs it costs are short.
+  bool UnlockBadge(Vandrel::QM::Core::AttributeType type);
+  bool UpgradeBadge(Vandrel::QM::Core::AttributeType type);
+  bool gradeUpgradeBadge(Vandrel::QM::Core::AttributeType type);
+  Vandrel::QM::Core::ItemGrade MinGrade() const;
+  std::pair<Vandrel::QM::Core::ItemGrade, float> GetHasGainBadgeGradeBonus() const;
+  std::tuple<Vandrel::QM::Core::ItemGrade, std::int32_t, std::int32_t, float> NotGainBadgeGradeBonus() const;
+
+  // ---- Relics (growth/PlayerManagerRelic.cpp)
+  const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const { return relicManager->Relics; }
+  std::int32_t RelicRollCount() const { return relicManager->DrawCount; }
+  std::vector<const Vandrel::QM::Core::RelicObject*> EquippedRelics() const { return relicManager->EquipRelics(); }
+  const std::array<Vandrel::QM::Core::RelicType, Vandrel::QM::Core::RelicManager::RelicSlotCount>& EquipRelicTypes()
+      const {
+    return relicManager->CurrentEquipRelicType;
+  }
+  std::int32_t RelicNumberLimit() const { return relicManager->UnlockedSlotNumber; }
+  bool HasSpaceForRelicSlot() const;
+  bool HasFreeBaseRelicRoll() const { return RelicTodayFreeRoll() > 0; }
+  std::int32_t RelicTodayFreeRoll() const { return relicManager->TodayFreeRoll(); }
+  bool CanRollJuniorRelic() const;
+  bool CanRollSeniorRelic() const;
+  // nullptr for a relic the table does not have.
+  const Vandrel::QM::Core::RelicObject* GetTargetRelic(Vandrel::QM::Core::RelicType type) const;
+  bool CheckUnlockRelicCondition(Vandrel::QM::Core::RelicType type) const;
+  // Each is false, changing nothing, when its condition fails.
+  bool UnlockRelic(Vandrel::QM::Core::RelicType type);
+  bool CheckUngradeRelicCondition(Vandrel::QM::Core::RelicType type) const;
+  bool UpgradgeRelic(Vandrel::QM::Core::RelicType type);
+  // Broadcast eGameEvent_EquipChange when the slot changed.
+  void EquipRelic(Vandrel::QM::Core::RelicType type, std::int32_t Index);
+  void DisAttachRelic(std::int32_t Index);
+  // The level or gem price of the next slot; NotEnoughResource with 0 once
+  // all three are unlocked.
+  std::pair<ActionReason, std::int32_t> CanAddRelicSlot() const;
+  // Buys the next slot: checks the level and the gems, takes the gems and
+  // adds the slot. False, changing nothing, when CanAddRelicSlot refuses.
+  bool UnlockRelicSlot();
+  void CheckRelicDailyData() { relicManager->CheckTodayRelicInfo(); }
+  // Empty, rolling nothing, when the roll cannot be paid.
+  Vandrel::QM::Core::RelicManager::RollResult RollJuniorRelic();
+  Vandrel::QM::Core::RelicManager::RollResult RollSeniorRelic();
+  // The equipped relics act on every hero of the battle's playerCharacters.
+  template <class Battle>
+  void RelicEffectInBattle(Battle& battle) const {
+    relicManager->ApplyRelic(battle);
+  }
+  float GetModifiedDodgeChanceLimit() const { return relicManager->GetModifiedDodgeChanceLimit(); }
+
+  // ---- Runes (growth/PlayerManagerRune.cpp)
+  // The equipped rune's FinalAttributes; empty with none equipped.
+  Vandrel::QM::Core::AttributeMap RuneAttribute() const;
+  const Vandrel::QM::Core::RuneManager::RuneList& AllRunes() const { return runeManager->Runes; }
+  const Vandrel::QM::Core::RuneManager::RuneInfoMap& RuneData() const { return runeManager->Datas; }
+  std::int32_t RuneFreeRoll() const { return runeManager->TodayFreeRefresh(); }
+  std::shared_ptr<Vandrel::QM::Core::RuneObject> EquipedRune() const { return runeManager->EquipRuneObject(); }
+  std::int32_t NormalRefreshCoinCost() const { return CoinPerDollar(); }
+  std::int32_t SpecialRefreshGemCost() const { return GemPerDollar(); }
+  std::int32_t GetRuneNormalRefreshCost() const { return runeManager->NormalRefreshCost(*baseDataManager); }
+  std::int32_t GetRuneSpecialRefreshCost() const { return SpecialRefreshGemCost(); }
+  // None, changing nothing, when the price cannot be paid.
+  std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneNormalRefresh();
+  std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneSpecialRefresh();
+  Vandrel::QM::Core::RuneManager::Offer RollDataInfo() const { return runeManager->RollRuneInfoArray(); }
+  const std::array<bool, Vandrel::QM::Core::RuneManager::OfferSize>& RollResultBuyState() const {
+    return runeManager->RollBuyStateArray;
+  }
+  // nullptr for an invalid or taken entry or too little ancient debris.
+  std::shared_ptr<Vandrel::QM::Core::RuneObject> ExchangeRune(std::int32_t rollIndex);
+  // False, with a tip, at the top or without enough essence.
+  bool UpgradeRune(std::int32_t RuneId);
+  void BreakdownRune(std::int32_t RuneId);
+  // -1 unequips; an id without a rune changes nothing.
+  void EquipRune(std::int32_t RuneId);
+  void DisattachRune() { EquipRune(-1); }
+  Vandrel::QM::Core::RuneManager::RuneList ExploringRunes() const { return runeManager->ExploringRunes(); }
+  void EquipExploreRune(std::int32_t RuneId, std::int32_t Index) { runeManager->AddExploringRunes(RuneId, Index); }
+  void RemoveExploreRune(std::int32_t RuneId) { runeManager->RemoveExploringRunes(RuneId); }
+  void ReplaceExploreRune(std::int32_t toRemove, std::int32_t toAdd) {
+    runeManager->ReplaceExploringRunes(toRemove, toAdd);
+  }
+  std::int32_t CheckCurrentRuneExplore() { return runeManager->CheckCurrentRuneExplore(); }
+  void GetRuneExploreBouns() { runeManager->GainExploreBouns(*baseDataManager); }
+  void CheckRuneDailyState() { runeManager->CheckDailyState(); }
 
   // Frame time since the last autosave and the autosave period, in the
   // engine's integer ticks so that frame steps add up exactly.

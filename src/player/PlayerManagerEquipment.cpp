@@ -13,9 +13,10 @@ using Vandrel::QM::Core::MaterialItemType;
 // One line per growth system; a system not built yet adds nothing.
 GrowthContributions PlayerManager::CollectGrowthContributions() const {
   GrowthContributions growth;
-  growth.jewel = {};  // jewels: JewelManager.attributes
-  growth.badge = {};  // badges: BadgeManager.AllAttributes
-  growth.rune = {};   // runes: RuneAttribute (the equipped rune's FinalAttributes)
+  // Null only while the records before them are still loading.
+  if (jewelManager) growth.jewel = jewelManager->attributes;   // jewels: JewelManager.attributes
+  if (badgeManager) growth.badge = badgeManager->AllAttributes();  // badges: BadgeManager.AllAttributes
+  if (runeManager) growth.rune = RuneAttribute();  // runes: the equipped rune's FinalAttributes
   return growth;
 }
 

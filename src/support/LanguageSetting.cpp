@@ -23,6 +23,10 @@ struct LanguageState {
   LanguageDic mLanguageDic;
   std::vector<LabelLocal*> mLabelLocalList;
   bool loaded = false;  // an empty table is still a loaded one
+  // Where the table came from: the resources folder and the preference store that chose
+  // its language. A host that starts the engine afresh (a test, a tool) reads its own.
+  std::string resourcesRoot;
+  std::string prefsPath;
 };
 
 LanguageState& State() {
@@ -55,8 +59,13 @@ std::optional<LanguageDic> ReadTable(Localize language) {
   return dic;
 }
 
+bool IsCurrent(const LanguageState& state) {
+  return state.loaded && state.resourcesRoot == Engine::Res().Root() &&
+         state.prefsPath == Engine::Preferences().FilePath();
+}
+
 void EnsureLoaded() {
-  if (!State().loaded) LanguageSetting::InitLanguage();
+  if (!IsCurrent(State())) LanguageSetting::InitLanguage();
 }
 
 }  // namespace
@@ -75,6 +84,8 @@ void LanguageSetting::LoadTable() {
   }
   state.mLanguageDic = table ? std::move(*table) : LanguageDic{};
   state.loaded = true;
+  state.resourcesRoot = Engine::Res().Root();
+  state.prefsPath = Engine::Preferences().FilePath();
 }
 
 std::string LanguageSetting::GetString(std::string_view key) {
@@ -93,7 +104,7 @@ bool LanguageSetting::HasString(std::string_view key) {
 }
 
 void LanguageSetting::InitLanguage() {
-  if (State().loaded) return;
+  if (IsCurrent(State())) return;
   State().mLanguage = UserDataManage::GetLocalLanguage();
   LoadTable();
 }

@@ -28,8 +28,7 @@ class LanguageSetting {
   // "Config/Localization/English_Common" and so on.
   static std::string TablePath(Localize language);
   // Forgets the loaded table, so that the next use reads the preferences and the
-  // resources again: the table is kept per process, and a host that restarts the
-  // engine (tests, tools) calls this.
+  // resources again. A new resources folder or preference store does this by itself.
   static void Reset();
 
  private:

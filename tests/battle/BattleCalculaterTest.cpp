@@ -354,16 +354,20 @@ TEST_F(BattleCalculaterTest, EndlessIntervalEffectFiresOnEveryTenthStep) {
 
 TEST_F(BattleCalculaterTest, CurseFiresFiveTimesOverFiveSecondsAndIsGone) {
   BattleCalculater calc({});
-  std::vector<float> fired;
-  calc.OnDebuffEnable(IntervalBattlebuff::WarlockClassSkill, 50.0f, 5.0f, 1.0f,
-                      [&](float value) { fired.push_back(value); });
-  Advance(calc, 60);
-  EXPECT_EQ(fired, std::vector<float>(5, 50.0f));
+  std::vector<int> firedOnSteps;
+  int step = 0;
+  calc.OnDebuffEnable(IntervalBattlebuff::WarlockClassSkill, 50.0f, 5.0f, 1.0f, [&](float value) {
+    EXPECT_EQ(value, 50.0f);
+    firedOnSteps.push_back(step);
+  });
+  for (step = 1; step <= 60; ++step) calc.Update(Step);
+  EXPECT_EQ(firedOnSteps, (std::vector<int>{10, 20, 30, 40, 50}));
   EXPECT_FALSE(calc.battleDebuffTimers[IntervalBattlebuff::WarlockClassSkill].active);
   EXPECT_FALSE(calc.battleDebuffs[IntervalBattlebuff::WarlockClassSkill].has_value());
 
+  // Five float steps of 0.1 leave 0.5 a hair above 0, so it ends on the sixth.
   calc.OnDebuffEnable(IntervalBattlebuff::AutoRecover, 0.1f, 0.5f, 1.0f, [](float) {});
-  Advance(calc, 5);
+  Advance(calc, 6);
   EXPECT_FALSE(calc.battleDebuffTimers[IntervalBattlebuff::AutoRecover].active);
   EXPECT_EQ(calc.battleDebuffs[IntervalBattlebuff::AutoRecover], 0.1f);  // regeneration keeps its value
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Attributes.h"
 #include "engine/Engine.h"
 #include "support/TestEnv.h"
 
@@ -80,6 +81,17 @@ TEST_F(ConfigLoaderTest, ErrorsNameTableRowAndColumn) {
   EXPECT_EQ(ErrorOf([] { ConfigLoader::GetSkillsCfgDict(SkillType::NormalAttack).Float("cdTime"); }), "");
 }
 
+TEST_F(ConfigLoaderTest, SkillRowsThatWouldStallTheAttackLoopAreErrors) {
+  WriteTable(ConfigLoader::TableId::Skills, R"({
+    "PriestClassSkill": {"cdTime": "0", "parameters": "0.2"},
+    "WarlockClassSkill": {"cdTime": "8", "parameters": "0.5,5"}})");
+  const std::string table = "Config/Skills/Attributes_Skills";
+  EXPECT_EQ(ErrorOf([] { Skill(SkillType::PriestClassSkill); }),
+            table + ", row \"PriestClassSkill\", column \"cdTime\": the cool-down must be above 0");
+  EXPECT_EQ(ErrorOf([] { Skill(SkillType::WarlockClassSkill); }),
+            table + ", row \"WarlockClassSkill\", column \"parameters\": the skill reads 3 parameters, the cell holds 2");
+}
+
 TEST_F(ConfigLoaderTest, MissingOrMalformedResourceIsAnErrorNamingIt) {
   EXPECT_NE(ErrorOf([] { ConfigLoader::GetMissionIDDict(1); }).find("Config/Missions/Attributes_Missions: resource not found"),
             std::string::npos);
@@ -133,6 +145,7 @@ void ReadWith(const ConfigRow& row, const std::string& reader) {
   if (reader == "range") row.Read<IntRange>("c");
   if (reader == "int list") row.ReadList<int>("c");
   if (reader == "min max") row.ReadMinMax<float>("c");
+  if (reader == "pair") row.ReadPair<AttributeType, float>("c");
   if (reader == "rewards") row.ReadPairs<MaterialItemType, int>("c");
   if (reader == "weights") row.ReadPairs<std::string, float>("c");
 }
@@ -160,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"1,2,3", "int list", ""}, CellCase{"1, 2", "int list", "' 2' is not an int"},
                       CellCase{"1,2,", "int list", "'' is not an int"}, CellCase{"0.1,0.3", "min max", ""},
                       CellCase{"0.1", "min max", "'0.1' is not two values separated by ','"},
+                      CellCase{"CritChance:0.05", "pair", ""},
+                      CellCase{"CritChance", "pair", "'CritChance' is not a pair name:value"},
                       CellCase{"Coin:5,Gem:2", "rewards", ""}, CellCase{"", "rewards", ""},
                       CellCase{"Coin5", "rewards", "'Coin5' is not a pair name:value"},
                       CellCase{"Coin:5,", "rewards", "'' is not a pair name:value"},

@@ -139,17 +139,18 @@ TEST_F(DomainTest, SavedSkillValuesReplaceTableUnlessTheyWouldBreakTheSkill) {
     float cdTime;
     std::vector<float> parameters;
   };
+  // The Mage's skill reads one parameter, the Warlock's three.
   const Case cases[] = {
       {R"({"skillType":13,"cdTime":5.5,"parameters":[1.5,2.5,3.5]})", 5.5f, {1.5f, 2.5f, 3.5f}},
-      {R"({"skillType":13,"cdTime":0.0,"parameters":[1.5,2.5]})", 8.0f, {1.5f, 2.5f}},
-      {R"({"skillType":13,"cdTime":-1.0,"parameters":[1.5]})", 8.0f, {2.0f, 3.0f}},
+      {R"({"skillType":13,"cdTime":0.0,"parameters":[1.5]})", 8.0f, {1.5f}},
+      {R"({"skillType":17,"cdTime":-1.0,"parameters":[1.5,2.5]})", 8.0f, {2.0f, 3.0f, 1.0f}},
       {R"({"skillType":13,"parameters":[]})", 8.0f, {2.0f, 3.0f}},
       {R"({"skillType":13,"cdTime":"x","parameters":"y"})", 8.0f, {2.0f, 3.0f}},
   };
   for (const Case& c : cases) {
     const std::optional<Skill> skill = Skill::FromJson(*ParseJson(c.json));
     ASSERT_TRUE(skill) << c.json;
-    EXPECT_EQ(skill->skillType, SkillType::MageClassSkill);
+    EXPECT_EQ(ToInt(skill->skillType), ParseJson(c.json)->at("skillType").get<int>());
     EXPECT_EQ(skill->cdTime, c.cdTime) << c.json;
     EXPECT_EQ(skill->parameters, c.parameters) << c.json;
   }

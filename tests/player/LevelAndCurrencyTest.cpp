@@ -6,7 +6,6 @@
 using namespace Vandrel::QM::Core;
 using Vandrel::Game::Common::EGameEvent;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

@@ -1,61 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "L10nFixture.h"
 #include "engine/Engine.h"
-#include "engine/GameLog.h"
 #include "support/LabelLocal.h"
 #include "support/LanguageSetting.h"
-#include "support/TestEnv.h"
 #include "support/UserDataManage.h"
 
 namespace {
 
-// Small tables of our own in a resources folder of the test, so that the
-// behaviour does not hang on the shipped texts.
-class LanguageSettingTest : public TestEnv {
- protected:
-  void SetUp() override {
-    TestEnv::SetUp();
-    LanguageSetting::Reset();
-    resources = MakeTempDir("chestbound-l10n");
-    Engine::Res().SetRoot(resources);
-    WriteTable(Localize::English, R"({"Greeting":"Hello","Farewell":"Goodbye","Common_NotEnough":"Not enough {0}"})");
-    WriteTable(Localize::Chinese, R"({"Greeting":"你好","Farewell":"再见"})");
-    GameLog::SetEnabled(true);
-    GameLog::SetSink([this](GameLog::Level level, std::string_view message) {
-      if (level == GameLog::Level::Error) errors.emplace_back(message);
-    });
-  }
-  void TearDown() override {
-    LanguageSetting::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(resources, ec);
-    TestEnv::TearDown();
-  }
-
-  void WriteTable(Localize language, const std::string& text) {
-    const auto path = std::filesystem::path(resources) / (LanguageSetting::TablePath(language) + ".json");
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
-  void SetDeviceLanguage(const std::string& code) {
-    dynamic_cast<Engine::HeadlessDevice&>(Engine::Device()).SetSystemLanguage(code);
-  }
-  bool ErrorMentions(const std::string& part) const {
-    for (const auto& error : errors) {
-      if (error.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::string resources;
-  std::vector<std::string> errors;
-};
+class LanguageSettingTest : public L10nTest {};
 
 TEST_F(LanguageSettingTest, LooksUpKeysAndShowsMissingKeysAsThemselves) {
   EXPECT_EQ(LanguageSetting::GetString("Greeting"), "Hello");
@@ -139,6 +96,21 @@ TEST_F(LanguageSettingTest, SetLanguageAloneKeepsTheLoadedTable) {
   EXPECT_EQ(Engine::Preferences().GetInt(UserDataManage::kLocalLanguage), 0);
   LanguageSetting::Reset();  // a later run reads the stored choice
   EXPECT_EQ(LanguageSetting::GetString("Greeting"), "你好");
+}
+
+TEST_F(LanguageSettingTest, AFreshEngineChoosesItsOwnTable) {
+  UserDataManage::SetLocalize(Localize::Chinese);
+  EXPECT_EQ(LanguageSetting::GetString("Greeting"), "你好");
+
+  // The next run, with a data folder of its own on an English device.
+  const std::string otherData = MakeTempDir("chestbound-l10n-data");
+  Engine::Settings settings;
+  settings.resourcesDir = resources;
+  settings.dataDir = otherData;
+  settings.systemLanguage = "en_US";
+  Engine::Start(settings);
+  EXPECT_EQ(LanguageSetting::GetString("Greeting"), "Hello");
+  std::filesystem::remove_all(otherData);
 }
 
 }  // namespace

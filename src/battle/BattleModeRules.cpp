@@ -1,0 +1,74 @@
+#include "battle/BattleModeRules.h"
+
+#include "battle/UIBattleDirector.h"
+#include "player/PlayerManager.h"
+
+using Vandrel::QM::Core::BattleMode;
+using Vandrel::QM::Core::MaterialItemType;
+using Vandrel::QM::Core::RewardItem;
+
+namespace {
+
+PlayerManager& Player() { return *PlayerManager::Instance(); }
+
+class ChapterModeRules final : public BattleModeRules {
+ public:
+  std::vector<HeroAttributes> EnemyTeam() const override { return Player().ChapterLevelMonstersAttributes(); }
+  std::optional<std::string> LevelName() const override { return Player().ChapterLevelName(); }
+  // The last level of a chapter also pays the chapter's reward.
+  RewardItemList Rewards() const override {
+    RewardItemList list = Player().ChapterLevelRewards();
+    if (Player().IsLastLevelInChapter()) list.AddRewards(Player().ChapterRewards().rewardItems);
+    return list;
+  }
+  bool HasNextBattle() const override { return !Player().IsLastLevelInChapterMode(); }
+  bool AutoEntersNextBattle() const override { return Player().IsAutoBattleInChapterModeEnebled(); }
+};
+
+class EliteModeRules final : public BattleModeRules {
+ public:
+  std::vector<HeroAttributes> EnemyTeam() const override { return Player().EliteModeLevelMonstersAttributes(); }
+  std::optional<std::string> LevelName() const override { return std::to_string(Player().EliteModeCurLevelID()); }
+  RewardItemList Rewards() const override { return Player().EliteModeCurLevelFirstWinRewards(); }
+};
+
+class GuardModeRules final : public BattleModeRules {
+ public:
+  std::vector<HeroAttributes> EnemyTeam() const override { return Player().GuardModeLevelMonstersAttributes(); }
+  AttributeMap HeroAttributeModifiers() const override { return Player().GetGuardModeBasicAllAttributes(); }
+  AttributeMap HeroSpecialAttributes() const override { return Player().GetGuardModeSpecialAllAttributes(); }
+  std::optional<std::string> LevelName() const override { return std::to_string(Player().GuardModeCurLevelID() + 1); }
+  // A level already paid this week pays nothing.
+  RewardItemList Rewards() const override { return Player().GetGuardModeCurLevelRewards().value_or(RewardItemList{}); }
+};
+
+// The hero road fills these in: the team of HeroRoadModeEliteAttrs or
+// HeroRoadModeBossAttrs, the modifiers of HeroRoadAttributesModify and the
+// rewards of CurrentRoomReward.
+class HeroRoadModeRules final : public BattleModeRules {};
+
+// The arena fills in its opponent's team (ChallengeTargetTeam) and refreshes
+// its challengers (RefreshChallengePlayer) whenever the rewards are computed.
+class ChallengeModeRules final : public BattleModeRules {
+ public:
+  static constexpr int CoinReward = 100;
+  RewardItemList Rewards() const override {
+    return RewardItemList({RewardItem(MaterialItemType::Coin, CoinReward)});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<BattleModeRules> BattleModeRules::For(BattleMode battleMode) {
+  switch (battleMode) {
+    case BattleMode::ChapterMode: return std::make_unique<ChapterModeRules>();
+    case BattleMode::EliteMode: return std::make_unique<EliteModeRules>();
+    case BattleMode::GuardMode: return std::make_unique<GuardModeRules>();
+    case BattleMode::HeroRoadElite:
+    case BattleMode::HeroRoadBoss: return std::make_unique<HeroRoadModeRules>();
+    case BattleMode::Challenge: return std::make_unique<ChallengeModeRules>();
+  }
+  return std::make_unique<BattleModeRules>();
+}
+
+void RelicEffectInBattle(UIBattleDirector& director) { Player().RelicEffectInBattle(director); }

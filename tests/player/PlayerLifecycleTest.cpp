@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/EGameEvent.h"
+#include "core/EventCenter.h"
+#include "engine/FileUtil.h"
+#include "persistence/FileSignUtil.h"
+#include "persistence/IUserDataAccess.h"
+#include "player/PlayerManager.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+using Vandrel::Game::Common::Callback;
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+
+namespace {
+
+constexpr EGameEvent kFacadeEvents[] = {
+    EGameEvent::eGameEvent_ChapterModeLevelPassed, EGameEvent::eGameEvent_EliteModeLevelPassed,
+    EGameEvent::eGameEvent_GuardModeLevelPassed, EGameEvent::eGameEvent_HeroModeRoomClear,
+    EGameEvent::eGameEvent_EquipChange};
+
+class PlayerLifecycleTest : public TestEnv {
+ protected:
+  void TearDown() override {
+    player.reset();
+    EventCenter::Cleanup();
+    TestEnv::TearDown();
+  }
+
+  fs::path Folder() const { return fs::path(dataDir) / "UserData" / "Server_1"; }
+  fs::path RecordFile(const std::string& key) const { return Folder() / (key + ".json"); }
+
+  // The coins as saved in the level record's file.
+  int SavedCoins() const {
+    const std::string content = Engine::ReadWholeFile(RecordFile(BaseDataManager::UserDataKey).string()).value();
+    const auto plain = FileSignUtil::DecryptBytesFromBytes_Aes(AsBytes(content), FileSignUtil::aesKey());
+    return ParseRecordText(AsText(plain))->at("coinNum").get<int>();
+  }
+
+  void SetCoins(int coins) { player->baseDataManager->coinNum = coins; }
+
+  std::unique_ptr<PlayerManager> player;
+};
+
+}  // namespace
+
+TEST_F(PlayerLifecycleTest, AFirstStartWritesADefaultFileForEveryRecord) {
+  ASSERT_FALSE(fs::exists(dataDir + "/UserData"));
+  player = std::make_unique<PlayerManager>();
+  EXPECT_EQ(PlayerManager::Instance(), player.get());
+  for (const char* key : {BaseDataManager::UserDataKey, ItemManager::UserDataKey, TreasureManager::UserDataKey}) {
+    EXPECT_TRUE(fs::is_regular_file(RecordFile(key))) << key;
+  }
+  EXPECT_EQ(SavedCoins(), BaseDataManager::Default().coinNum);
+  EXPECT_EQ(player->SaveCount(), 0) << "the defaults are written by loading, not by a save";
+}
+
+TEST_F(PlayerLifecycleTest, AnUnreadableRecordIsKeptAsideAndReplacedByTheDefault) {
+  fs::create_directories(Folder());
+  std::ofstream(RecordFile(BaseDataManager::UserDataKey)) << "not a save";
+  player = std::make_unique<PlayerManager>();
+  const fs::path kept = Folder() / "BaseDataManager.json.unreadable-20260105-090000";
+  EXPECT_EQ(Engine::ReadWholeFile(kept.string()), "not a save");
+  EXPECT_EQ(SavedCoins(), BaseDataManager::Default().coinNum);
+  EXPECT_EQ(player->CoinNumber(), BaseDataManager::Default().coinNum);
+}
+
+TEST_F(PlayerLifecycleTest, ASecondFacadeChangesNothing) {
+  player = std::make_unique<PlayerManager>();
+  SetCoins(77);
+  {
+    PlayerManager second;
+    EXPECT_FALSE(second.IsLive());
+    EXPECT_EQ(second.userDataAccesser, nullptr) << "it loads nothing";
+    EXPECT_EQ(PlayerManager::Instance(), player.get());
+  }
+  EXPECT_EQ(PlayerManager::Instance(), player.get()) << "its end does not touch the instance";
+  for (const EGameEvent event : kFacadeEvents) EXPECT_EQ(EventCenter::ListenerCount(event), 1u);
+  EXPECT_EQ(player->SaveCount(), 0);
+  EXPECT_NE(SavedCoins(), 77) << "neither it nor its end saved";
+  EXPECT_EQ(player->CoinNumber(), 77);
+}
+
+TEST_F(PlayerLifecycleTest, TeardownClearsTheInstanceEmptiesTheBusAndSaves) {
+  player = std::make_unique<PlayerManager>();
+  int screenCalls = 0;
+  enum class Tag { Screen };
+  EventCenter::AddListener(EGameEvent::eGameEvent_OpenChest,
+                           Callback<>(&screenCalls, Tag::Screen, [&screenCalls] { ++screenCalls; }));
+  SetCoins(55);
+  player.reset();
+
+  EXPECT_EQ(PlayerManager::Instance(), nullptr);
+  EXPECT_TRUE(EventCenter::IsEmpty());
+  EventCenter::Broadcast(EGameEvent::eGameEvent_OpenChest);
+  EXPECT_EQ(screenCalls, 0);
+  EXPECT_EQ(SavedCoins(), 55);
+
+  player = std::make_unique<PlayerManager>();
+  EXPECT_EQ(player->CoinNumber(), 55) << "a restart reads the saved records";
+}
+
+TEST_F(PlayerLifecycleTest, AutosaveRunsOnceWhenFrameTimeReaches120Seconds) {
+  const struct {
+    float dt;
+    int framesTo120;
+  } cases[] = {{0.1f, 1200}, {1.0f / 60.0f, 7200}, {0.016f, 7500}, {0.25f, 480}};
+  for (const auto& c : cases) {
+    player = std::make_unique<PlayerManager>();
+    SetCoins(c.framesTo120);
+    StepFrames(c.framesTo120 - 1, c.dt);
+    EXPECT_EQ(player->SaveCount(), 0) << c.dt;
+    StepFrames(1, c.dt);
+    EXPECT_EQ(player->SaveCount(), 1) << c.dt;
+    EXPECT_EQ(SavedCoins(), c.framesTo120) << c.dt;
+    StepFrames(c.framesTo120 - 1, c.dt);
+    EXPECT_EQ(player->SaveCount(), 1) << c.dt << ": the timer restarts from 0";
+    player.reset();
+  }
+}
+
+TEST_F(PlayerLifecycleTest, TheAutosaveTimerDropsTheOvershoot) {
+  player = std::make_unique<PlayerManager>();
+  StepFrames(3, 50.0f);  // 150 s: saves, and starts again from 0
+  EXPECT_EQ(player->SaveCount(), 1);
+  StepFrames(2, 50.0f);  // 100 s since: an overshoot carried over would have saved
+  EXPECT_EQ(player->SaveCount(), 1);
+  StepFrames(1, 50.0f);
+  EXPECT_EQ(player->SaveCount(), 2);
+}
+
+TEST_F(PlayerLifecycleTest, PausingSavesAndResumingDoesNot) {
+  player = std::make_unique<PlayerManager>();
+  SetCoins(12);
+  player->OnApplicationPause(false);
+  EXPECT_EQ(player->SaveCount(), 0);
+  player->OnApplicationPause(true);
+  EXPECT_EQ(player->SaveCount(), 1);
+  EXPECT_EQ(SavedCoins(), 12);
+}
+
+TEST_F(PlayerLifecycleTest, AFailedSaveIsReportedKeepsTheOldFilesAndIsRetried) {
+  player = std::make_unique<PlayerManager>();
+  const int savedBefore = SavedCoins();
+  SetCoins(31);
+  // A folder where the level record's temporary file goes makes the write fail.
+  const fs::path blocker =
+      RecordFile(BaseDataManager::UserDataKey).string() + ".tmp-" + std::to_string(::getpid());
+  fs::create_directory(blocker);
+
+  const SaveResult result = player->SaveData();
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("BaseDataManager.json"), std::string::npos) << result.error;
+  EXPECT_EQ(player->FailedSaveCount(), 1);
+  EXPECT_EQ(SavedCoins(), savedBefore);
+
+  fs::remove(blocker);
+  StepFrames(120, 1.0f);
+  EXPECT_EQ(player->SaveCount(), 2);
+  EXPECT_EQ(player->FailedSaveCount(), 1);
+  EXPECT_EQ(SavedCoins(), 31);
+}
