@@ -1141,6 +1141,8 @@ def self_check(tables):
     assert missions["12"]["missionType"] == "4" and missions["12"]["targetValue"] == "2"
     for key, row in missions.items():
         assert 1 <= int(row["missionType"]) <= 10, key
+        if row["missionType"] == "3":  # levels passed; the last level stays current
+            assert int(row["targetValue"]) < CHAPTER_LEVELS, key
     for key, row in rows("Levels/Attributes_Levels_HeroMode").items():
         assert int(row["bossSpecialAttributesCount"].split(",")[1]) <= len(SPECIAL_ATTRS)
     for key, row in rows("Relic/Attributes_Relics").items():

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "battle/BattleLog.h"
 #include "battle/BattleObserver.h"
 #include "battle/UIBattleDirector.h"
@@ -60,7 +62,7 @@ void CharacterSlotLogic::Initialize(const HeroAttributes& ha, std::string iconNa
 
 std::string CharacterSlotLogic::Name() const {
   const std::string type = EnumText(heroAttributes.itemType);
-  return isPlayerTeam ? "P-" + type : "E" + std::to_string(place + 1) + "-" + type;
+  return isPlayerTeam ? fmt::format("P-{}", type) : fmt::format("E{}-{}", place + 1, type);
 }
 
 IBattleObserver& CharacterSlotLogic::Observer() const { return director_.Observer(); }

@@ -276,6 +276,7 @@ std::int32_t RelicManager::RollEntryCount(float gradeWeightSum, float DoubleRate
 }
 
 std::pair<std::size_t, RelicObject*> RelicManager::RollOneRelic(std::span<const RollEntry> entries) {
+  if (entries.empty()) return {0, nullptr};
   const std::size_t index = PickByWeight(entries, [](const RollEntry& e) { return e.weight; }).value_or(0);
   RelicObject* relic = PickRelicOfGrade(entries[index].grade);
   if (relic != nullptr) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -123,12 +122,10 @@ class RelicManager {
   // The price of going from 1 to 2 slots and from 2 to 3.
   static constexpr std::array<SlotPrice, RelicSlotCount - 1> SlotPrices{{{70, 400}, {80, 800}}};
 
-  static constexpr std::array<::Vandrel::QM::Core::ItemGrade, 3> JuniorRollGrades{
-      ::Vandrel::QM::Core::ItemGrade::A, ::Vandrel::QM::Core::ItemGrade::S, ::Vandrel::QM::Core::ItemGrade::SS};
+  static constexpr std::array<ItemGrade, 3> JuniorRollGrades{ItemGrade::A, ItemGrade::S, ItemGrade::SS};
   static constexpr float JuniorDoubleRate = 40.0f;
   static constexpr float JuniorTribleRate = 10.0f;
-  static constexpr std::array<::Vandrel::QM::Core::ItemGrade, 3> SeniorRollGrades{
-      ::Vandrel::QM::Core::ItemGrade::SSR, ::Vandrel::QM::Core::ItemGrade::UR, ::Vandrel::QM::Core::ItemGrade::SS};
+  static constexpr std::array<ItemGrade, 3> SeniorRollGrades{ItemGrade::SSR, ItemGrade::UR, ItemGrade::SS};
   static constexpr float SeniorDoubleRate = 10.0f;
   static constexpr float SeniorTribleRate = 3.0f;
 
@@ -177,7 +174,8 @@ class RelicManager {
   RollResult RollRelic(std::vector<GradeWeight> gradeWeights, float DoubleRate, float TribleRate);
   RollResult RollRelic(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate);
   // Picks an entry by weight, then a relic of its grade by weight, and
-  // credits the entry's debris to that relic. Returns the picked entry's index.
+  // credits the entry's debris to that relic. Returns the picked entry's
+  // index, and no relic when there are no entries or no relic of its grade.
   std::pair<std::size_t, RelicObject*> RollOneRelic(std::span<const RollEntry> entries);
   GradeWeight GetGradeWeight(ItemGrade Grade) const;
 

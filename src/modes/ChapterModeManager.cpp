@@ -45,8 +45,8 @@ bool ChapterModeManager::IsLastLevelInMode() const { return levelID >= ConfigLoa
 RewardItemList ChapterModeManager::GetCurLevelRewards() const {
   const bool chapterEnd = IsLastLevelInChapter();
   const std::int32_t chests = ChestMultiplier(levelID) * (chapterEnd ? 2 : 1);
-  return RewardItemList({RewardItem(MaterialItemType::Chest, chests),
-                         RewardItem(MaterialItemType::Booster, chapterEnd ? 3 : 1)});
+  return RewardItemList(
+      {RewardItem(MaterialItemType::Chest, chests), RewardItem(MaterialItemType::Booster, chapterEnd ? 3 : 1)});
 }
 
 RewardItemList ChapterModeManager::GetCurChapterRewards() const {

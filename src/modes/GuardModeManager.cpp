@@ -185,13 +185,13 @@ void GuardModeManager::ClearRun() {
 // ---- Buff offers
 
 std::optional<std::vector<GuardBuffInfo>> GuardModeManager::GetRandomBasicAttributes(bool useGem,
-                                                                                   BaseDataManager& wallet) {
+                                                                                     BaseDataManager& wallet) {
   if (useGem && !Pay(wallet)) return std::nullopt;
   return RollOffer(OfferKind::Basic, useGem);
 }
 
 std::optional<std::vector<GuardBuffInfo>> GuardModeManager::GetRandomSpecialAttributes(bool useGem,
-                                                                                     BaseDataManager& wallet) {
+                                                                                       BaseDataManager& wallet) {
   if (useGem && !Pay(wallet)) return std::nullopt;
   return RollOffer(OfferKind::Special, useGem);
 }

@@ -120,11 +120,12 @@ TEST_F(RuneTest, TheEquippedRunesFinalAttributesJoinTheTeam) {
   rune->CurLevel = 2;
   rune->CurOrder = 3;
   EXPECT_FLOAT_EQ(rune->AttackPlus(), 0.23f);
-  const AttributeMap expected{{AttributeType::AttackPercent, 0.23f},
-                              {AttributeType::DefensePercent, 0.23f},
-                              {AttributeType::HealthPercent, 0.23f},
-                              {AttributeType::CritChance, 0.02f}};
-  EXPECT_EQ(rune->FinalAttributes(), expected);
+  using ::testing::FloatEq;
+  using ::testing::Pair;
+  const auto expected = ::testing::ElementsAre(
+      Pair(AttributeType::CritChance, FloatEq(0.02f)), Pair(AttributeType::HealthPercent, FloatEq(0.23f)),
+      Pair(AttributeType::AttackPercent, FloatEq(0.23f)), Pair(AttributeType::DefensePercent, FloatEq(0.23f)));
+  EXPECT_THAT(rune->FinalAttributes(), expected);
 
   Record({EGameEvent::eGameEvent_EquipChange, EGameEvent::eGameEvent_RuneEquip});
   pm.EquipRune(12345);  // no such rune
@@ -134,7 +135,7 @@ TEST_F(RuneTest, TheEquippedRunesFinalAttributesJoinTheTeam) {
   pm.EquipRune(rune->RuneId);
   EXPECT_THAT(events, ::testing::ElementsAre("EquipChange", "RuneEquip"));
   EXPECT_EQ(pm.EquipedRune(), rune);
-  EXPECT_EQ(pm.RuneAttribute(), expected);
+  EXPECT_THAT(pm.RuneAttribute(), expected);
   EXPECT_FLOAT_EQ(pm.PlayerAttributes().allAttributes.at(AttributeType::AttackPercent), 0.23f);
   EXPECT_FLOAT_EQ(pm.PlayerAttributes().allAttributes.at(AttributeType::CritChance), 0.02f);
 

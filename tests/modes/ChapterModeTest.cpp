@@ -7,9 +7,9 @@
 #include "core/Json.h"
 
 using namespace Vandrel::QM::Core;
+using ::testing::ElementsAre;
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST(ChapterRewardsTest, ChestsDoubleEveryFiftyLevelsThenGrowByFive) {
     int boosters;
     bool chapterEnd;
   };
-  const Case cases[] = {{1, 1, 1, false},   {10, 2, 3, true},    {11, 1, 1, false},  {50, 2, 3, true},
-                        {51, 2, 1, false},  {251, 32, 1, false}, {300, 64, 3, true}, {301, 40, 1, false},
+  const Case cases[] = {{1, 1, 1, false},    {10, 2, 3, true},    {11, 1, 1, false},  {50, 2, 3, true},
+                        {51, 2, 1, false},   {251, 32, 1, false}, {300, 64, 3, true}, {301, 40, 1, false},
                         {304, 40, 1, false}, {305, 45, 1, false}, {500, 480, 3, true}};
   for (const Case& c : cases) {
     ChapterModeManager manager;
@@ -79,7 +79,8 @@ TEST(ChapterRewardsTest, ChestsDoubleEveryFiftyLevelsThenGrowByFive) {
 TEST_F(ChapterModeTest, AFreshStartWritesTheThreeModeRecords) {
   Player();
   const std::filesystem::path folder = std::filesystem::path(dataDir) / "UserData" / "Server_1";
-  for (const char* key : {ChapterModeManager::UserDataKey, EliteModeManager::UserDataKey, GuardModeManager::UserDataKey}) {
+  for (const char* key :
+       {ChapterModeManager::UserDataKey, EliteModeManager::UserDataKey, GuardModeManager::UserDataKey}) {
     EXPECT_TRUE(std::filesystem::exists(folder / (std::string(key) + ".json"))) << key;
   }
   EXPECT_EQ(Player().ChapterLevel(), 1);

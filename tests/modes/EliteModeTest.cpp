@@ -5,9 +5,9 @@
 #include "modes/EnemyTeam.h"
 
 using namespace Vandrel::QM::Core;
+using ::testing::ElementsAre;
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
-using ::testing::ElementsAre;
 using State = EliteLevelRow::State;
 
 namespace {
@@ -116,7 +116,7 @@ TEST_F(EliteModeTest, TheCountRestartsAtTheFirstCheckOfANewDayAlsoAtNewYear) {
   Elite().quickWinCount = 6;
   EXPECT_FALSE(Player().IsEliteModeLevelQuickWinEnabled(7));
 
-  AdvanceClockSeconds(60);  // 1 January, 00:00
+  AdvanceClockSeconds(60);                                    // 1 January, 00:00
   EXPECT_EQ(Player().GetEliteModeQuickWinSurplusCount(), 0);  // reading does not reset
   EXPECT_TRUE(Player().IsEliteModeLevelQuickWinEnabled(7));
   EXPECT_EQ(Player().GetEliteModeQuickWinSurplusCount(), 6);

@@ -5,10 +5,10 @@
 #include "core/Json.h"
 
 using namespace Vandrel::QM::Core;
-using Vandrel::Game::Common::EGameEvent;
-using Vandrel::Game::Common::EventCenter;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(GuardWeekTest, AWeekRunsFromMondayMidnightToTheNextMonday) {
       {DateTime(2026, 1, 20, 9, 0, 0, DateTimeKind::Local), false},
       {DateTime(2026, 1, 1, 9, 0, 0, DateTimeKind::Local), true},  // before the start
   };
-  for (const Case& c : cases) EXPECT_EQ(GuardModeManager::IsInSameWeek(monday, c.when), c.sameWeek) << c.when.ToString();
+  for (const Case& c : cases)
+    EXPECT_EQ(GuardModeManager::IsInSameWeek(monday, c.when), c.sameWeek) << c.when.ToString();
 }
 
 TEST_F(GuardModeTest, TheFirstCheckAfterSundayMidnightStartsANewWeek) {
@@ -134,8 +135,8 @@ TEST_F(GuardModeTest, AReRollCostsTenGemsOncePerOfferAndNeedsAnOffer) {
   EXPECT_TRUE(IsBasic(player.CurGuardModeBuffs()[0]));
   EXPECT_FALSE(player.RefreshGuardModeBuff());  // once per offer
   EXPECT_EQ(player.GemNumber(), 10);
-  EXPECT_THAT(events, ElementsAre("GuardModeShowChangeBuff:3", "GuardModeShowChangeBuff:3",
-                                  "GuardModeShowChangeBuff:3"));
+  EXPECT_THAT(events,
+              ElementsAre("GuardModeShowChangeBuff:3", "GuardModeShowChangeBuff:3", "GuardModeShowChangeBuff:3"));
 }
 
 TEST_F(GuardModeTest, ReChallengingPaysNothingAgainButStillOffersABuff) {
@@ -192,8 +193,8 @@ TEST_F(GuardModeTest, FreeRollsAreRarityAOneTimeInTenPaidOnesThreeInTen) {
         ASSERT_GE(a, 0);
         ASSERT_LE(a, 3);
         const float step = buff.AttributeType == AttributeType::CritDamage || IsBasic(buff) ? 0.04f
-                           : buff.AttributeType == AttributeType::DamageRebound         ? 0.02f
-                                                                                         : 0.01f;
+                           : buff.AttributeType == AttributeType::DamageRebound             ? 0.02f
+                                                                                            : 0.01f;
         EXPECT_NEAR(buff.AttributeNum, step * static_cast<float>(a + 1), 1e-6f);
       }
     }
@@ -204,9 +205,11 @@ TEST_F(GuardModeTest, FreeRollsAreRarityAOneTimeInTenPaidOnesThreeInTen) {
 
 TEST_F(GuardModeTest, TheTotalsSumEveryChosenBuffOfTheRun) {
   Guard().levelID = 10;
-  Guard().addBasicAttributes = {{1, {{AttributeType::Attack, 0.04f}}}, {2, {{AttributeType::Attack, 0.12f}}},
+  Guard().addBasicAttributes = {{1, {{AttributeType::Attack, 0.04f}}},
+                                {2, {{AttributeType::Attack, 0.12f}}},
                                 {3, {{AttributeType::Health, 0.08f}}}};
-  Guard().addSpecialAttributes = {{5, {{AttributeType::CritChance, 0.02f}}}, {10, {{AttributeType::CritChance, 0.03f}}}};
+  Guard().addSpecialAttributes = {{5, {{AttributeType::CritChance, 0.02f}}},
+                                  {10, {{AttributeType::CritChance, 0.03f}}}};
   const AttributeMap basic = Player().GetGuardModeBasicAllAttributes();
   EXPECT_FLOAT_EQ(basic.at(AttributeType::Attack), 0.16f);
   EXPECT_FLOAT_EQ(basic.at(AttributeType::Health), 0.08f);

@@ -75,10 +75,10 @@ PlayerManager& ModesTest::RestartPlayer() {
 void ModesTest::Record(std::initializer_list<EGameEvent> watched) {
   for (const EGameEvent event : watched) {
     if (event == EGameEvent::eGameEvent_GuardModeShowChangeBuff) {
-      EventCenter::AddListener(event, Callback<std::vector<GuardBuffInfo>>(
-                                          this, event, [this](const std::vector<GuardBuffInfo>& offer) {
-                                            events.push_back("GuardModeShowChangeBuff:" + std::to_string(offer.size()));
-                                          }));
+      EventCenter::AddListener(
+          event, Callback<std::vector<GuardBuffInfo>>(this, event, [this](const std::vector<GuardBuffInfo>& offer) {
+            events.push_back("GuardModeShowChangeBuff:" + std::to_string(offer.size()));
+          }));
     } else {
       EventCenter::AddListener(event, Callback<>(this, event, [this, event] { events.push_back(ShortName(event)); }));
     }
