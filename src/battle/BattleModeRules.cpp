@@ -42,10 +42,20 @@ class GuardModeRules final : public BattleModeRules {
   RewardItemList Rewards() const override { return Player().GetGuardModeCurLevelRewards().value_or(RewardItemList{}); }
 };
 
-// The hero road fills these in: the team of HeroRoadModeEliteAttrs or
-// HeroRoadModeBossAttrs, the modifiers of HeroRoadAttributesModify and the
-// rewards of CurrentRoomReward.
-class HeroRoadModeRules final : public BattleModeRules {};
+// An elite or boss room of the hero road: the heroes fight with the run's
+// modifiers for the reward rolled on entering the room.
+class HeroRoadModeRules final : public BattleModeRules {
+ public:
+  explicit HeroRoadModeRules(bool boss) : boss_(boss) {}
+  std::vector<HeroAttributes> EnemyTeam() const override {
+    return boss_ ? Player().HeroRoadModeBossAttrs() : Player().HeroRoadModeEliteAttrs();
+  }
+  AttributeMap HeroAttributeModifiers() const override { return Player().HeroRoadAttributesModify(); }
+  RewardItemList Rewards() const override { return Player().CurrentRoomReward(); }
+
+ private:
+  bool boss_;
+};
 
 // The arena fills in its opponent's team (ChallengeTargetTeam) and refreshes
 // its challengers (RefreshChallengePlayer) whenever the rewards are computed.
@@ -64,8 +74,8 @@ std::unique_ptr<BattleModeRules> BattleModeRules::For(BattleMode battleMode) {
     case BattleMode::ChapterMode: return std::make_unique<ChapterModeRules>();
     case BattleMode::EliteMode: return std::make_unique<EliteModeRules>();
     case BattleMode::GuardMode: return std::make_unique<GuardModeRules>();
-    case BattleMode::HeroRoadElite:
-    case BattleMode::HeroRoadBoss: return std::make_unique<HeroRoadModeRules>();
+    case BattleMode::HeroRoadElite: return std::make_unique<HeroRoadModeRules>(false);
+    case BattleMode::HeroRoadBoss: return std::make_unique<HeroRoadModeRules>(true);
     case BattleMode::Challenge: return std::make_unique<ChallengeModeRules>();
   }
   return std::make_unique<BattleModeRules>();

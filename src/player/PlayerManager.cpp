@@ -86,11 +86,14 @@ void PlayerManager::LoadData() {
   LoadManager(treasureManager);
   LoadManager(chapterModeManager);
   LoadManager(eliteModeManager);
+  LoadManager(missionManager);
   LoadManager(guardModeManager);
   LoadManager(jewelManager);
   jewelManager->Init();
   LoadManager(badgeManager);
   badgeManager->FillBadgeInfo();
+  LoadManager(heroModeManager);
+  heroModeManager->ReadContentData();
   LoadManager(relicManager);
   relicManager->ReadData();
   // The team's dodge cap outside battle follows the equipped relics.
@@ -101,6 +104,8 @@ void PlayerManager::LoadData() {
   LoadManager(runeManager);
   runeManager->Init();
 
+  // Last: the missions' progress rules read every other record.
+  missionManager->Init();
   // First computation: no event.
   playerAttributes = itemManager->GetRecalculatedAttributes(CollectGrowthContributions());
 }
@@ -112,9 +117,11 @@ SaveResult PlayerManager::SaveData() {
   batch.Add(*treasureManager, TreasureManager::UserDataKey);
   batch.Add(*chapterModeManager, ChapterModeManager::UserDataKey);
   batch.Add(*eliteModeManager, EliteModeManager::UserDataKey);
+  batch.Add(*missionManager, Vandrel::QM::Core::MissionManager::UserDataKey);
   batch.Add(*guardModeManager, GuardModeManager::UserDataKey);
   batch.Add(*jewelManager, Vandrel::QM::Core::JewelManager::UserDataKey);
   batch.Add(*badgeManager, Vandrel::QM::Core::BadgeManager::UserDataKey);
+  batch.Add(*heroModeManager, Vandrel::QM::Core::HeroModeManager::UserDataKey);
   batch.Add(*relicManager, Vandrel::QM::Core::RelicManager::UserdataKey);
   batch.Add(*runeManager, Vandrel::QM::Core::RuneManager::UserdataKey);
   const SaveResult result = batch.Commit();
@@ -138,5 +145,3 @@ void PlayerManager::Update(float dt) {
 void PlayerManager::OnApplicationPause(bool paused) {
   if (paused) SaveData();
 }
-
-void PlayerManager::OnHeroRoadRoomClear() {}

@@ -9,6 +9,7 @@
 #include "core/Enums.h"
 #include "core/Item.h"
 #include "core/RewardItem.h"
+#include "economy/MissionManager.h"
 #include "engine/Scheduler.h"
 #include "growth/BadgeManager.h"
 #include "growth/JewelManager.h"
@@ -17,6 +18,7 @@
 #include "modes/ChapterModeManager.h"
 #include "modes/EliteModeManager.h"
 #include "modes/GuardModeManager.h"
+#include "modes/HeroModeManager.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/BaseDataManager.h"
 #include "player/ItemManager.h"
@@ -69,9 +71,11 @@ class PlayerManager {
   std::unique_ptr<TreasureManager> treasureManager;
   std::unique_ptr<ChapterModeManager> chapterModeManager;
   std::unique_ptr<EliteModeManager> eliteModeManager;
+  std::unique_ptr<Vandrel::QM::Core::MissionManager> missionManager;
   std::unique_ptr<GuardModeManager> guardModeManager;
   std::unique_ptr<Vandrel::QM::Core::JewelManager> jewelManager;
   std::unique_ptr<Vandrel::QM::Core::BadgeManager> badgeManager;
+  std::unique_ptr<Vandrel::QM::Core::HeroModeManager> heroModeManager;
   std::unique_ptr<Vandrel::QM::Core::RelicManager> relicManager;
   std::unique_ptr<Vandrel::QM::Core::RuneManager> runeManager;
 
@@ -195,6 +199,14 @@ class PlayerManager {
   std::int32_t GetStartChallengePlayerLv() const;
   void GuardModeReChallenge();
 
+  // ---- Missions (economy/PlayerManagerMission.cpp)
+  // The first mission in play; nullptr once the chain is done.
+  std::shared_ptr<Vandrel::QM::Core::Mission> GetTopMission() const;
+  // The mission in play with that Id, or nullptr.
+  std::shared_ptr<Vandrel::QM::Core::Mission> GetMissionById(std::int32_t Id) const;
+  // After a claim: drops the claimed mission and brings in the next one.
+  void AfterGetReward(std::int32_t Id);
+
   // ---- Jewels (growth/PlayerManagerJewel.cpp)
   const Vandrel::QM::Core::AttributeMap& JewelAttrs() const;
   std::int32_t JewelMergeCount() const;
@@ -235,6 +247,54 @@ class PlayerManager {
   Vandrel::QM::Core::ItemGrade MinGrade() const;
   std::pair<Vandrel::QM::Core::ItemGrade, float> GetHasGainBadgeGradeBonus() const;
   std::tuple<Vandrel::QM::Core::ItemGrade, std::int32_t, std::int32_t, float> NotGainBadgeGradeBonus() const;
+
+  // ---- Hero road (modes/PlayerManagerHeroRoad.cpp)
+  // Reads of the run give empty values without one.
+  // The run in progress; nullptr without one.
+  const Vandrel::QM::Core::HeroRoadContent* HeroRoadContent() const { return heroModeManager->Content.get(); }
+  bool HeroRoadHasStart() const { return heroModeManager->Content != nullptr; }
+  bool HeroRoadCanLeave() const;
+  Vandrel::QM::Core::CellPos CurrentRoom() const;
+  const Vandrel::QM::Core::HeroRoadContent::RoadMap& HeroRoadMap() const;
+  std::int32_t HeroRoadDifficulty() const;
+  const std::vector<Vandrel::QM::Core::CellPos>& FinishedSlot() const;
+  const std::vector<Vandrel::QM::Core::CellPos>& HeroRoadSlotHasResolve() const { return FinishedSlot(); }
+  bool HeroRoadResolveCurrentRoom() const;
+  // nullptr until the first CheckDailyInfo.
+  const Vandrel::QM::Core::DailyHeroRoadInfo* NowDailyHeroRoadInfo() const {
+    return heroModeManager->DailyInfo.get();
+  }
+  const std::array<std::int32_t, Vandrel::QM::Core::HeroModeManager::ChoiceCount>& HeroRoadDifficultyChoices() const {
+    return heroModeManager->DifficultyChoices;
+  }
+  const std::array<bool, Vandrel::QM::Core::HeroModeManager::ChoiceCount>& HeroRoadDifficultyChoiceUse() const {
+    return heroModeManager->DifficultyChoicesUse;
+  }
+  // A new team on every read.
+  std::vector<Vandrel::QM::Core::HeroAttributes> HeroRoadModeEliteAttrs() const;
+  std::vector<Vandrel::QM::Core::HeroAttributes> HeroRoadModeBossAttrs() const;
+  const Vandrel::QM::Core::RewardItemList& CurrentRoomReward() const;
+  const Vandrel::QM::Core::AttributeMap& HeroRoadAttributesModify() const;
+  void CheckDailyInfo() { heroModeManager->CheckDailyInfo(); }
+  // The gem prices of a start and of a refresh of the choices; none when the
+  // action is not offered.
+  std::optional<std::int32_t> HeroRoadStartPrice() const { return heroModeManager->StartPrice(); }
+  std::optional<std::int32_t> HeroRoadRefreshPrice() const { return heroModeManager->RefreshPrice(); }
+  // The refresh action: takes costGem, which must be HeroRoadRefreshPrice,
+  // and offers three new difficulties (paid ones by CostDifficultyWeights).
+  bool RefreshDifficulty(std::int32_t costGem);
+  bool HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const { return heroModeManager->HeroRoadCanReach(axis); }
+  // The start action: starts a run of choice DifficultyIndex (whose
+  // difficulty is Difficulty) and takes HeroRoadStartPrice.
+  bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex);
+  // Enters a room the click rules allow.
+  bool HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace) { return heroModeManager->EnterSpace(RoomSpace); }
+  // The click action on a map cell; StepNeeded asks the screen to offer a
+  // step for StepGemCost gems ("HeroRoad_Buy_Tips"), bought by BuyRoadCount.
+  Vandrel::QM::Core::HeroRoadClick HeroRoadClickCell(Vandrel::QM::Core::CellPos cell);
+  bool BuyRoadCount();
+  void HeroRoadEnd() { heroModeManager->HeroRoadEnd(); }
+  void ExitHeroRoadGame() { HeroRoadEnd(); }
 
   // ---- Relics (growth/PlayerManagerRelic.cpp)
   const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const { return relicManager->Relics; }

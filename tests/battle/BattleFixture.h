@@ -14,6 +14,7 @@
 #include "battle/UIBattleDirector.h"
 #include "core/Attributes.h"
 #include "core/Item.h"
+#include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/TestEnv.h"

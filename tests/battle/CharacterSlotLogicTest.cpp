@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "support/LanguageSetting.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ TEST_F(CharacterSlotLogicTest, StunFreezesTheSkillsForTwentyTicksWhileCurseAndBu
   Run(1.0);
   EXPECT_FALSE(stunned.battleCalcer->IsBuffActive(BattleBuff::WarroirClassSkill));
   Run(3.0);
-  // Frozen from 1.6 to 3.5; the timers move again from 3.6 and the attack comes a second later.
+  // Frozen on the 20 ticks from 1.6 to 3.5; the timers count again from 3.6.
   EXPECT_EQ(Since(start, observer.TimesOf(target, BattleVFX::Damaged_NormalAttack)),
-            (std::vector<double>{1.5, 4.6, 5.6}));
+            (std::vector<double>{1.5, 4.5, 5.5}));
   std::vector<double> curseTimes;
-  for (const auto& hit : HitsBy("WarlockCurse")) curseTimes.push_back(std::round(hit.time * 10.0) / 10.0);
-  EXPECT_EQ(curseTimes, (std::vector<double>{2.5, 3.5, 4.5}));
+  for (const auto& hit : HitsBy("WarlockCurse")) curseTimes.push_back(hit.time);
+  EXPECT_EQ(Since(start, curseTimes), (std::vector<double>{2.5, 3.5, 4.5}));
 }
 
 TEST_F(CharacterSlotLogicTest, WarlockCurseDealsItsDamageFiveTimesThenEnds) {
@@ -178,7 +179,8 @@ TEST_F(CharacterSlotLogicTest, DodgedHitStealsAndReboundsNothingButShowsTheDodge
   EXPECT_TRUE(HitsBy("DamageRebound").empty());
   EXPECT_EQ(observer.CountOf(dodger, BattleVFX::AbilityTrigged_Dodge), 1);
   ASSERT_EQ(dodger.battleInfoQueue.size(), 1u);
-  EXPECT_EQ(dodger.battleInfoQueue.front(), "<color=#FFFFFF>BattleEffect_Dodge</color>");
+  EXPECT_EQ(dodger.battleInfoQueue.front(),
+            "<color=#FFFFFF>" + LanguageSetting::GetString("BattleEffect_Dodge") + "</color>");
 }
 
 TEST_F(CharacterSlotLogicTest, ReboundOfACritUsesTheMultipliedAndAmplifiedValue) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/EGameEvent.h"
@@ -36,6 +37,11 @@ class PlayerLifecycleTest : public TestEnv {
 
   fs::path Folder() const { return fs::path(dataDir) / "UserData" / "Server_1"; }
   fs::path RecordFile(const std::string& key) const { return Folder() / (key + ".json"); }
+  std::set<std::string> FileNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Folder())) names.insert(entry.path().filename().string());
+    return names;
+  }
 
   // The coins as saved in the level record's file.
   int SavedCoins() const {
@@ -55,11 +61,15 @@ TEST_F(PlayerLifecycleTest, AFirstStartWritesADefaultFileForEveryRecord) {
   ASSERT_FALSE(fs::exists(dataDir + "/UserData"));
   player = std::make_unique<PlayerManager>();
   EXPECT_EQ(PlayerManager::Instance(), player.get());
+  const std::set<std::string> loaded = FileNames();
   for (const char* key : {BaseDataManager::UserDataKey, ItemManager::UserDataKey, TreasureManager::UserDataKey}) {
-    EXPECT_TRUE(fs::is_regular_file(RecordFile(key))) << key;
+    EXPECT_TRUE(loaded.contains(key + std::string(".json"))) << key;
   }
   EXPECT_EQ(SavedCoins(), BaseDataManager::Default().coinNum);
   EXPECT_EQ(player->SaveCount(), 0) << "the defaults are written by loading, not by a save";
+
+  ASSERT_TRUE(player->SaveData());
+  EXPECT_EQ(FileNames(), loaded) << "loading wrote a file for every record that a save writes";
 }
 
 TEST_F(PlayerLifecycleTest, AnUnreadableRecordIsKeptAsideAndReplacedByTheDefault) {

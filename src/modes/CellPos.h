@@ -1,0 +1,21 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+
+#include "core/Json.h"
+
+namespace Vandrel::QM::Core {
+
+// A cell of the hero-road map. Cells order by x, then y: the map order.
+struct CellPos {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+
+  auto operator<=>(const CellPos&) const = default;
+};
+
+// Saved as {"x":..,"y":..}; other members of the object are ignored.
+void to_json(Json& json, const CellPos& cell);
+void from_json(const Json& json, CellPos& cell);
+
+}  // namespace Vandrel::QM::Core
