@@ -984,49 +984,51 @@ def build_store():
 # Missions
 # ---------------------------------------------------------------------------------------------
 
-# The chain walks a new player through every feature in the order it opens. Each goal gets
-# the player level at which a chapter-only player reaches it (pacing model); goals are sorted
-# by that level, so the chain never asks for what is still locked.
-def mission_goals():
-    goals = []  # (expected player level, order within the level, kind, target)
+MISSION_KINDS = {"chests": 1, "level": 2, "chapter": 3, "chest_lv": 4, "elite": 5,
+                 "jewel_equip": 6, "jewel_merge": 7, "rune_equip": 8, "badge": 9, "relic_roll": 10}
 
-    def add(level, kind, target):
-        goals.append((level, len(goals), kind, target))
+# The opening follows the tutorial: the mission guide runs while the player is at most level 2,
+# the chapter guide starts on reaching level 3, and the chest-upgrade guide starts when mission
+# 11 is claimed and mission 12 shows. So mission 11 opens the chest upgrade (level 5) and pays
+# the coins of its first orders, and mission 12 is the first chest upgrade.
+MISSION_OPENING = [
+    # kind, target, reward, amount
+    ("chests", 10, "Chest", 10), ("level", 3, "Chest", 10), ("chapter", 1, "Chest", 15),
+    ("chests", 20, "Chest", 10), ("chapter", 3, "Chest", 15), ("level", 4, "Gem", 20),
+    ("chapter", 5, "Chest", 15), ("chests", 20, "Chest", 10), ("chapter", 10, "Gem", 30),
+    ("chapter", 15, "Chest", 20), ("level", 5, "Coin", 100), ("chest_lv", 2, "Booster", 2),
+]
 
-    add(1, 1, 10)                     # first chests (the mission guide runs at level <= 2)
-    add(2, 2, 3)
-    for target in (1, 3, 5):
-        add(3, 3, target)             # chapter mode opens at 3
-    add(3, 1, 20)
-    add(4, 2, 5)
-    add(4.2, 3, 10)
-    add(4.4, 1, 30)
-    add(4.5, 3, 15)
-    add(4.6, 2, 6)
-    add(5, 4, 2)                      # twelfth: the chest-upgrade guide follows its claim
-    # Chapter goals count levels passed; level 500 stays current after its win, so a goal
-    # beyond 499 would never finish and would stop the chain.
-    for target in (20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200, 230, 260, 300,
-                   350, 400, 450, 490):
-        add(player_level_at_chapter(target) + 0.3, 3, target)
-    for target in (10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 85, 90):
-        add(target, 2, target)
-    for target in (3, 5, 7, 9, 11, 13, 16, 19, 22, 25, 28, 30):
-        add(max(5.5, player_level_at_chapter(chapter_reaching_chest_level(target))), 4, target)
-    for target in (1, 2, 4, 6, 8, 10, 12, 14, 16):
-        add(elite_unlock(target) + 1.5, 5, target)
-    for level, target in ((15.2, 1), (15.5, 3), (16, 6), (26, 9), (51, 12)):
-        add(level, 6, target)
-    for level, target in ((15.8, 1), (20, 5), (32, 10), (45, 20), (62, 30)):
-        add(level, 7, target)
-    for level, target in ((25.2, 1), (27, 2), (40.5, 3)):
-        add(level, 8, target)
-    for level, target in ((40.2, 1), (42, 3), (48, 6), (58, 9), (75, 11)):
-        add(level, 9, target)
-    for level, target in ((60.2, 1), (61, 5), (66, 15), (80, 30), (88, 60)):
-        add(level, 10, target)
-    goals.sort(key=lambda g: (g[0], g[1]))
-    return goals
+# The features that open after the opening, in the order of their unlock levels: the mission
+# that reaches the level pays what the new feature spends, and the feature's first goal comes
+# right after it. Store, guard mode and hero road have no mission kind of their own; their
+# level mission pays their currency (gems) or that of their neighbour.
+FEATURE_STEPS = [
+    # unlock level, reward of the level mission, first goal
+    (UNLOCK["EliteMode"], ("Gem", 100), ("elite", 1)),             # and the store
+    (UNLOCK["Jewel"], ("JewelKey", 5), ("jewel_equip", 1)),
+    (UNLOCK["AutoChest"], ("Chest", 60), ("chests", 200)),
+    (UNLOCK["Rune"], ("AncientDebris", 20), ("rune_equip", 1)),    # and guard mode
+    (UNLOCK["Badge"], ("HeroProofB", 20), ("badge", 1)),           # and the hero road
+    (UNLOCK["Relic"], ("SecretStoneA", 6), ("relic_roll", 1)),     # and the fortune wheel
+]
+
+# The later goals of each kind: (expected player level, target). The expected level comes from
+# the pacing model (a chapter-only player) or, for the growth systems, from what their tables
+# cost; a goal is never placed before the level mission that opens what it needs.
+LEVEL_TARGETS = [10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 85, 90]
+# Chapter goals count levels passed; level 500 stays current after its win, so a goal beyond
+# 499 would never finish and would stop the chain.
+CHAPTER_TARGETS = [20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200, 230, 260, 300,
+                   350, 400, 450, 490]
+CHEST_LV_TARGETS = [3, 5, 7, 9, 11, 13, 16, 19, 22, 25, 28, 30]
+# Elite level e opens at elite_unlock(e); each target's level is one a level mission reaches.
+ELITE_TARGETS = [2, 4, 6, 8, 10, 13, 15, 17]
+JEWEL_EQUIP = [(15.5, 3), (16, 6), (26, 9), (51, 12)]       # 9 and 12 need the B and S tables
+JEWEL_MERGE = [(15.8, 1), (20, 5), (32, 10), (45, 20), (62, 30)]
+RUNE_EQUIP = [(27, 2), (40.5, 3)]
+BADGE = [(42, 3), (48, 6), (58, 9), (75, 11)]
+RELIC_ROLL = [(61, 5), (66, 15), (80, 30), (88, 60)]
 
 
 def chapter_reaching_chest_level(target):
@@ -1036,39 +1038,115 @@ def chapter_reaching_chest_level(target):
     return CHAPTER_LEVELS
 
 
+def jewel_slots_level(count):
+    """The unlock level of the first jewel table with at least `count` slots."""
+    return min(unlock for _, slots, _, unlock, _, _ in JEWEL_TABLES if sum(slots) >= count)
+
+
+def mission_gate(kind, target):
+    """The player level below which a goal cannot progress (its feature, elite level or table)."""
+    if kind == "elite":
+        return elite_unlock(target)
+    if kind == "jewel_equip":
+        return jewel_slots_level(target)
+    feature = {"chapter": "ChapterMode", "chest_lv": "ChestUpgrade", "jewel_merge": "Jewel",
+               "rune_equip": "Rune", "badge": "Badge", "relic_roll": "Relic"}.get(kind)
+    return UNLOCK[feature] if feature else 1
+
+
+def mission_goals():
+    """The chain after the opening: (kind, target, level, reward or None), in chain order."""
+    goals = []  # (sort level, kind, target, reward)
+
+    def add(level, kind, target, reward=None):
+        goals.append((max(level, mission_gate(kind, target)), len(goals), kind, target, reward))
+
+    steps = {unlock: (reward, first) for unlock, reward, first in FEATURE_STEPS}
+    for target in LEVEL_TARGETS:
+        reward, first = steps.get(target, (None, None))
+        add(target, "level", target, reward)
+        if first:
+            add(target, *first)  # same level, next in order
+    for target in CHAPTER_TARGETS:
+        add(player_level_at_chapter(target) + 0.3, "chapter", target)
+    for target in CHEST_LV_TARGETS:
+        add(max(5.5, player_level_at_chapter(chapter_reaching_chest_level(target))), "chest_lv",
+            target)
+    for target in ELITE_TARGETS:
+        add(elite_unlock(target) + 1.5, "elite", target)
+    for kind, plan in (("jewel_equip", JEWEL_EQUIP), ("jewel_merge", JEWEL_MERGE),
+                       ("rune_equip", RUNE_EQUIP), ("badge", BADGE), ("relic_roll", RELIC_ROLL)):
+        for level, target in plan:
+            add(level, kind, target)
+    goals.sort(key=lambda g: (g[0], g[1]))
+    return [(kind, target, level, reward) for level, _, kind, target, reward in goals]
+
+
+ARENA_ENTRY_CAP = 3  # GameUtil.maxArenaEntry
+
+
 # Rewards feed the feature the player is about to meet: chests early, then coins and boosters
-# around chest upgrades, jewel keys once jewels open, runes' debris, hero proofs, stones.
+# around chest upgrades, jewel keys once jewels open, runes' debris, hero proofs, stones. Elite
+# missions pay arena entries (the cap of 3 held is a full stack): the arena's other sources are
+# the daily elite quick wins and the hero road's hidden rooms, and the store sells none.
 def mission_reward(kind, level, target):
     scale = 1 + level / 10.0
-    if kind == 1:
+    if kind == "chests":
         return "Chest", nice(10 * scale)
-    if kind == 2:
+    if kind == "level":
         return "Gem", nice(20 * scale)
-    if kind == 3:
+    if kind == "chapter":
         return ("Chest", nice(15 * scale)) if target % 20 else ("Gem", nice(30 * scale))
-    if kind == 4:
+    if kind == "chest_lv":
         return "Booster", nice(2 + level / 10.0)
-    if kind == 5:
-        return "ArenaEntry", 3
-    if kind in (6, 7):
+    if kind == "elite":
+        return "ArenaEntry", ARENA_ENTRY_CAP
+    if kind in ("jewel_equip", "jewel_merge"):
         return "JewelKey", nice(2 + level / 15.0)
-    if kind == 8:
+    if kind == "rune_equip":
         return "AncientDebris", nice(10 + level / 5.0)
-    if kind == 9:
+    if kind == "badge":
         return "HeroProofB", nice(10 + level / 4.0)
     return "SecretStoneA", nice(2 + level / 20.0)
 
 
 def build_missions():
-    goals = mission_goals()
-    assert len(goals) == MISSION_COUNT, "the mission chain has %d goals" % len(goals)
+    chain = [(kind, target, (reward, amount)) for kind, target, reward, amount in MISSION_OPENING]
+    for kind, target, level, reward in mission_goals():
+        chain.append((kind, target, reward or mission_reward(kind, level, target)))
+    assert len(chain) == MISSION_COUNT, "the mission chain has %d goals" % len(chain)
     rows = OrderedDict()
-    for mission_id, (level, _, kind, target) in enumerate(goals, start=1):
-        reward_type, reward_num = mission_reward(kind, level, target)
+    for mission_id, (kind, target, (reward_type, reward_num)) in enumerate(chain, start=1):
         rows[str(mission_id)] = OrderedDict([
-            ("missionType", str(kind)), ("targetValue", str(target)),
+            ("missionType", str(MISSION_KINDS[kind])), ("targetValue", str(target)),
             ("rewardType", reward_type), ("rewardNum", str(reward_num))])
     return rows
+
+
+def check_missions(missions):
+    """The chain walks a new player through the features in the order they open."""
+    kind_names = {number: name for name, number in MISSION_KINDS.items()}
+    chain = [(kind_names[int(r["missionType"])], int(r["targetValue"]), r["rewardType"],
+              int(r["rewardNum"])) for r in missions.values()]
+    assert chain[10][:2] == ("level", UNLOCK["ChestUpgrade"]) and chain[11][:2] == ("chest_lv", 2)
+    reached = 1
+    best = {}
+    for mission_id, (kind, target, reward, amount) in enumerate(chain, start=1):
+        # Never a goal that is still locked: an earlier level mission has opened it.
+        assert mission_gate(kind, target) <= reached, (mission_id, kind, target, reached)
+        if kind == "level":
+            reached = max(reached, target)
+        if kind not in ("chests", "rune_equip"):  # state kinds: each goal asks for more
+            assert target > best.get(kind, 0), (mission_id, kind, target)
+            best[kind] = target
+        if kind == "chapter":  # levels passed; the last level stays current
+            assert target < CHAPTER_LEVELS, mission_id
+        if reward == "ArenaEntry":
+            assert amount <= ARENA_ENTRY_CAP, mission_id
+    goals = [c[:2] for c in chain]
+    for unlock, _, first in FEATURE_STEPS:  # a feature's first goal follows the level opening it
+        assert goals[goals.index(first) - 1] == ("level", unlock), (first, unlock)
+    assert sum(a for _, _, r, a in chain if r == "ArenaEntry") > 0
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1137,12 +1215,7 @@ def self_check(tables):
         assert sum(chance_truncated(row["Grade_%d" % g]) for g in range(1, 9)) == 1000, key
     weights = [float(r["itemWeight"]) for r in rows("Store/Attributes_Store").values()]
     assert abs(sum(weights) - 1.0) < 1e-9, sum(weights)
-    missions = rows("Missions/Attributes_Missions")
-    assert missions["12"]["missionType"] == "4" and missions["12"]["targetValue"] == "2"
-    for key, row in missions.items():
-        assert 1 <= int(row["missionType"]) <= 10, key
-        if row["missionType"] == "3":  # levels passed; the last level stays current
-            assert int(row["targetValue"]) < CHAPTER_LEVELS, key
+    check_missions(rows("Missions/Attributes_Missions"))
     for key, row in rows("Levels/Attributes_Levels_HeroMode").items():
         assert int(row["bossSpecialAttributesCount"].split(",")[1]) <= len(SPECIAL_ATTRS)
     for key, row in rows("Relic/Attributes_Relics").items():

@@ -15,3 +15,4 @@ struct CliContext {
 void RegisterSaveCommands(CLI::App& app, CliContext& context);
 void RegisterTableCommands(CLI::App& app, CliContext& context);
 void RegisterBattleCommands(CLI::App& app, CliContext& context);
+void RegisterDevCommands(CLI::App& app, CliContext& context);

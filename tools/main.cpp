@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   RegisterSaveCommands(app, context);
   RegisterTableCommands(app, context);
   RegisterBattleCommands(app, context);
+  RegisterDevCommands(app, context);
 
   try {
     app.parse(argc, argv);

@@ -57,13 +57,13 @@ class HeroRoadModeRules final : public BattleModeRules {
   bool boss_;
 };
 
-// The arena fills in its opponent's team (ChallengeTargetTeam) and refreshes
-// its challengers (RefreshChallengePlayer) whenever the rewards are computed.
 class ChallengeModeRules final : public BattleModeRules {
  public:
-  static constexpr int CoinReward = 100;
+  std::vector<HeroAttributes> EnemyTeam() const override { return Player().ChallengeTargetTeam(); }
+  // Won or lost, new challengers are drawn as the result is computed.
   RewardItemList Rewards() const override {
-    return RewardItemList({RewardItem(MaterialItemType::Coin, CoinReward)});
+    Player().RefreshChallengePlayer();
+    return RewardItemList({RewardItem(MaterialItemType::Coin, SimPVPManager::ChallengeWinCoins)});
   }
 };
 
@@ -81,4 +81,5 @@ std::unique_ptr<BattleModeRules> BattleModeRules::For(BattleMode battleMode) {
   return std::make_unique<BattleModeRules>();
 }
 
-void RelicEffectInBattle(UIBattleDirector& director) { Player().RelicEffectInBattle(director); }
+// Qualified: at this scope the arena's Player class shares the helper's name.
+void RelicEffectInBattle(UIBattleDirector& director) { PlayerManager::Instance()->RelicEffectInBattle(director); }

@@ -40,7 +40,7 @@ void UIBattleDirector::Initialize(BattleMode battleMode) {
   this->battleMode = battleMode;
   rules_ = modeRules(battleMode);
   backgroundName = EnumText(battleMode);
-  battleResult.isShown = false;
+  battleResult.Hide();
   shownOutcome.reset();
   isGridEnabled = true;
   isBattleOver = false;

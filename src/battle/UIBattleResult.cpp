@@ -81,13 +81,13 @@ void UIBattleResult::ClaimReward() {
 
 void UIBattleResult::ExitBattle() {
   if (!isShown) return;
-  StopCountdown();
-  fadeTimer_.CancelAll();
   Hide();
   director_.ExitBattle();
 }
 
 void UIBattleResult::Hide() {
+  StopCountdown();
+  fadeTimer_.CancelAll();
   isShown = false;
   isClaimButtonShown = isExitButtonShown = isNextButtonShown = isRewardsAreaShown = false;
 }

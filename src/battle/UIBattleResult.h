@@ -26,6 +26,8 @@ class UIBattleResult {
   void ClaimReward();
   void NextBattle();
   void ExitBattle();
+  // Hides the panel and stops its countdown and fade.
+  void Hide();
 
   bool IsCountingDown() const { return ieAutoBattle.Pending() > 0; }
 
@@ -47,7 +49,6 @@ class UIBattleResult {
   void AutoEnterNextBattle();
   void CountDown();
   void StopCountdown();
-  void Hide();
 
   UIBattleDirector& director_;
   Engine::ScopedTimers ieAutoBattle;

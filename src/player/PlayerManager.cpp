@@ -103,6 +103,9 @@ void PlayerManager::LoadData() {
   });
   LoadManager(runeManager);
   runeManager->Init();
+  LoadManager(storeInfoManager);
+  LoadManager(simPVPManager);
+  simPVPManager->FreshRankInfo();
 
   // Last: the missions' progress rules read every other record.
   missionManager->Init();
@@ -124,6 +127,8 @@ SaveResult PlayerManager::SaveData() {
   batch.Add(*heroModeManager, Vandrel::QM::Core::HeroModeManager::UserDataKey);
   batch.Add(*relicManager, Vandrel::QM::Core::RelicManager::UserdataKey);
   batch.Add(*runeManager, Vandrel::QM::Core::RuneManager::UserdataKey);
+  batch.Add(*storeInfoManager, Vandrel::QM::Core::StoreInfoManager::UserDataKey);
+  batch.Add(*simPVPManager, SimPVPManager::UserDataKey);
   const SaveResult result = batch.Commit();
   ++saveCount_;
   if (!result.ok) {

@@ -10,6 +10,8 @@
 #include "core/Item.h"
 #include "core/RewardItem.h"
 #include "economy/MissionManager.h"
+#include "economy/StoreExchange.h"
+#include "economy/StoreInfoManager.h"
 #include "engine/Scheduler.h"
 #include "growth/BadgeManager.h"
 #include "growth/JewelManager.h"
@@ -19,6 +21,7 @@
 #include "modes/EliteModeManager.h"
 #include "modes/GuardModeManager.h"
 #include "modes/HeroModeManager.h"
+#include "modes/SimPVPManager.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/BaseDataManager.h"
 #include "player/ItemManager.h"
@@ -78,6 +81,8 @@ class PlayerManager {
   std::unique_ptr<Vandrel::QM::Core::HeroModeManager> heroModeManager;
   std::unique_ptr<Vandrel::QM::Core::RelicManager> relicManager;
   std::unique_ptr<Vandrel::QM::Core::RuneManager> runeManager;
+  std::unique_ptr<Vandrel::QM::Core::StoreInfoManager> storeInfoManager;
+  std::unique_ptr<SimPVPManager> simPVPManager;
 
   // The hero team's current attributes; never saved.
   Vandrel::QM::Core::CharacterAttributes playerAttributes;
@@ -296,6 +301,21 @@ class PlayerManager {
   void HeroRoadEnd() { heroModeManager->HeroRoadEnd(); }
   void ExitHeroRoadGame() { HeroRoadEnd(); }
 
+  // ---- Simulated arena (modes/PlayerManagerArena.cpp)
+  SimPVPManager::FakePlayerList GetChallengePlayerList() const { return simPVPManager->ChallengePlayerList(); }
+  SimPVPManager::PlayerList GetTopPlayer() const { return simPVPManager->ShowTopPlayer(); }
+  const std::shared_ptr<Player>& PVPMyInfo() const { return simPVPManager->MyScore; }
+  // The opponent being challenged; nullptr outside a challenge.
+  const std::shared_ptr<FakePlayer>& ChallengingPlayer() const { return simPVPManager->ChallengingPlayer; }
+  void SetChallengingPlayer(std::shared_ptr<FakePlayer> player);
+  std::vector<Vandrel::QM::Core::HeroAttributes> ChallengeTargetTeam() const;
+  void RefreshPVPRank();
+  void RefreshChallengePlayer();
+  // The challenge action on an offered opponent: takes one arena entry and
+  // makes it ChallengingPlayer; the caller then starts the Challenge battle.
+  // False, changing nothing, without an entry or for an opponent not offered.
+  bool StartChallenge(std::int32_t opponentId);
+
   // ---- Relics (growth/PlayerManagerRelic.cpp)
   const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const { return relicManager->Relics; }
   std::int32_t RelicRollCount() const { return relicManager->DrawCount; }
@@ -372,6 +392,33 @@ class PlayerManager {
   std::int32_t CheckCurrentRuneExplore() { return runeManager->CheckCurrentRuneExplore(); }
   void GetRuneExploreBouns() { runeManager->GainExploreBouns(*baseDataManager); }
   void CheckRuneDailyState() { runeManager->CheckDailyState(); }
+
+  // ---- Store and exchanges (economy/PlayerManagerStore.cpp)
+  const std::vector<Vandrel::QM::Core::Store>& GetStores() const { return storeInfoManager->TodayStores; }
+  // True with the time left until the renewal; false when the offers were just renewed.
+  bool GetStoreCheckTime(TimeSpan& timeSpan) { return storeInfoManager->NeedCheckTime(timeSpan); }
+  const Vandrel::QM::Core::GemExchangeDaily& GetGemExchangeDaily() const {
+    return storeInfoManager->gemExchangeDailyInfo;
+  }
+  // Whether the material's exchange row is shown: the feature it feeds is unlocked.
+  bool IsGemExchangeUnlocked(Vandrel::QM::Core::MaterialItemType material) const;
+  // What an exchange costs and gives at the player's level.
+  std::int32_t GemExchangePrice(const Vandrel::QM::Core::GemExchangeRow& row) const;
+  std::int32_t GemExchangeAmount(const Vandrel::QM::Core::GemExchangeRow& row) const;
+  std::int32_t CoinExchangeCoins(std::int32_t gemNum) const;
+  // The purchases the store screen asks for: each shows the not-enough-gems
+  // tip (false), or asks for confirmation through eGameEvent_ShowBuyComfirmUI
+  // (true), whose confirm action runs the Confirm operation. False, asking
+  // nothing, for what is not on offer: store locked, no such good or row, a
+  // bought good, a sold-out or hidden row.
+  bool BuyMysteryStoreGood(std::int32_t index);
+  bool ExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
+  bool ExchangeGemForCoin(std::int32_t gemNum);
+  // Each checks again and pays before it gives; false, changing nothing,
+  // when the offer is gone or the gems no longer suffice.
+  bool ConfirmBuyMysteryStoreGood(std::int32_t index);
+  bool ConfirmExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
+  bool ConfirmExchangeGemForCoin(std::int32_t gemNum);
 
   // Frame time since the last autosave and the autosave period, in the
   // engine's integer ticks so that frame steps add up exactly.

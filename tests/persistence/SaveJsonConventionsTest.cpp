@@ -162,9 +162,11 @@ TEST(SaveJsonConventionsTest, ReadingStartsFromTheConstructorAndTakesOnlyWhatThe
   EXPECT_EQ(base.total, 0);
   EXPECT_EQ(base.at, DateTime::MinValue);
 
-  const SampleRecord withNull = ReadSample(R"({"note":null,"p":{"Item2":1}})");
+  const SampleRecord withNull = ReadSample(R"({"note":null,"p":{"Item2":1},"bn":{"x":"no","4":"four","5":5}})");
   EXPECT_EQ(withNull.note, nullptr);
   EXPECT_EQ(withNull.range, (std::pair<std::int32_t, float>{0, 1.0f}));
+  EXPECT_EQ(withNull.byNumber, (std::map<std::int32_t, std::string>{{4, "four"}}))
+      << "names that are not numbers and values that do not read are skipped";
 }
 
 TEST(SaveJsonConventionsTest, OnlyJsonObjectsAreRecordText) {

@@ -1,0 +1,50 @@
+#include "economy/StoreInfoManager.h"
+
+#include <utility>
+
+#include "core/JsonConventions.h"
+
+namespace Vandrel::QM::Core {
+
+StoreInfoManager StoreInfoManager::Default() {
+  StoreInfoManager record;
+  record.ResetData();
+  return record;
+}
+
+bool StoreInfoManager::NeedCheckTime(TimeSpan& timeSpan) {
+  timeSpan = ResetDataTime.Date().AddDays(1) - DateTime::Now();
+  if (timeSpan > TimeSpan::Zero) return true;
+  ResetData();
+  return false;
+}
+
+void StoreInfoManager::ResetData() {
+  // Drawn first: a store table that fails leaves the old offers.
+  std::vector<Store> stores;
+  for (std::size_t i = 0; i < StoreCount; ++i) stores.push_back(Store::NewStore());
+  FreeRefresh = DailyFreeRefresh;
+  TodayStores = std::move(stores);
+  ResetDataTime = DateTime::Now();
+  gemExchangeDailyInfo = GemExchangeDaily();
+}
+
+void to_json(Json& json, const StoreInfoManager& record) {
+  json = Json::object();
+  json["TodayStores"] = record.TodayStores;
+  json["FreeRefresh"] = record.FreeRefresh;
+  json["ResetDataTime"] = record.ResetDataTime;
+  json["gemExchangeDailyInfo"] = record.gemExchangeDailyInfo;
+}
+
+void from_json(const Json& json, StoreInfoManager& record) {
+  if (!json.is_object()) return;
+  if (const auto stores = json.find("TodayStores"); stores != json.end() && stores->is_array()) {
+    for (const Json& store : *stores) record.TodayStores.push_back(store.get<Store>());
+  }
+  ReadMember(json, "FreeRefresh", record.FreeRefresh);
+  ReadMember(json, "ResetDataTime", record.ResetDataTime);
+  ReadMember(json, "gemExchangeDailyInfo", record.gemExchangeDailyInfo);
+}
+
+}  // namespace Vandrel::QM::Core
