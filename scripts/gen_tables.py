@@ -657,18 +657,28 @@ def build_pvp():
 # Hero road
 # ---------------------------------------------------------------------------------------------
 
-# Difficulty d: a bigger map, more elite rooms, enemies from "easy" (grades below what players
-# keep, 75% strength) to "brutal" (two grades above, 125%), and rewards that grow faster than
-# the risk so the hard choices pay.
+# Difficulty d: a bigger map, more elite rooms, enemies of fixed grades from "easy" (D to B) to
+# "brutal" (SS to UR), and rewards that grow faster than the risk so the hard choices pay.
+# Enemies are built at the player's level, so what makes a difficulty hard is the grade the
+# player keeps by then. Headless runs of the real rules (a player keeping the usual grade, with
+# the growth the monsters assume and the buffs of an average path): difficulty 1 is the easy
+# start at the unlock level, the boss of 2 falls four times in five at level 40, an even boss
+# fight comes at about level 45 for 3, 50 for 4 and 70 for 5, and 6 stays below half even at
+# level 100. A lost room is fought again, so hard only means retries.
 HERO_ROAD = [
     # cell, rewards/buff/elite weights, elite x, boss x, elite grades, boss grade, reward x
     (4, (4, 4, 2), 0.75, 2.2, ["D", "C", "B"], "B", 1.0),
-    (4, (4, 3, 3), 0.85, 2.4, ["C", "B", "A"], "A", 1.3),
+    (4, (4, 3, 3), 0.85, 2.5, ["C", "B", "A"], "A", 1.3),
     (5, (4, 3, 3), 0.95, 2.6, ["B", "A", "S"], "S", 1.7),
-    (5, (3, 3, 4), 1.05, 2.8, ["A", "S", "SS"], "SS", 2.2),
-    (6, (3, 3, 4), 1.15, 3.0, ["S", "SS", "SSR"], "SSR", 2.8),
-    (6, (3, 2, 5), 1.25, 3.2, ["SS", "SSR", "UR"], "UR", 3.5),
+    (5, (3, 3, 4), 1.0, 2.6, ["A", "S", "SS"], "SS", 2.2),
+    (6, (3, 3, 4), 1.05, 2.6, ["S", "SS", "SSR"], "SSR", 2.8),
+    (6, (3, 2, 5), 1.15, 2.8, ["SS", "SSR", "UR"], "UR", 3.5),
 ]
+
+# Arena entries, the arena's daily source: one or two in every treasure box and one among the
+# six rewards of a hidden reward room. A run that takes the treasure box brings about 1.8 to 1.9
+# (the free run of the day), all three runs about 5.5 (at most 3 are held at once).
+ROAD_TREASURE_ARENA_ENTRIES = "1-2"
 
 
 def road_range(low, high, x):
@@ -711,7 +721,8 @@ def build_hero_road():
                 ("JewelKey", road_range(1, 3, rx))])),
             ("chestCellRewards", pairs([
                 ("Chest", road_range(20, 40, rx)), ("JewelKey", road_range(1, 2, rx)),
-                ("Booster", road_range(1, 2, rx)), ("AncientDebris", road_range(0, 3, rx))])),
+                ("Booster", road_range(1, 2, rx)), ("AncientDebris", road_range(0, 3, rx)),
+                ("ArenaEntry", ROAD_TREASURE_ARENA_ENTRIES)])),
             ("randomRewardsInHiddenCell", pairs([
                 ("Coin", nice(600 * rx)), ("Chest", nice(10 * rx)), ("Booster", nice(1 * rx)),
                 ("AncientEssence", nice(30 * rx)), ("HeroProofB", nice(3 * rx)),
@@ -952,31 +963,79 @@ GEM_PER_UNIT = 80
 UNIT = {"Chest": 100, "AncientEssence": 100, "HeroProofB": 20, "HeroProofS": 10,
         "AncientDebris": 5, "HeroProofSSR": 5, "Booster": 4, "SecretStoneA": 4,
         "JewelKey": 2, "SecretStoneSS": 2}
-# Mystery goods are priced at the exchange rate (1 to 3 units) and are cheap only through
-# their discount; coins are a flat bundle, a bargain early and a trifle late.
-STORE = [
-    # good, weight, units (price = units x 80 gems)
-    ("Chest", 0.16, 1), ("Booster", 0.12, 2), ("JewelKey", 0.14, 2), ("AncientDebris", 0.08, 2),
-    ("AncientEssence", 0.10, 3), ("HeroProofB", 0.08, 2), ("HeroProofS", 0.06, 2),
-    ("HeroProofSSR", 0.04, 2), ("SecretStoneA", 0.08, 2), ("SecretStoneSS", 0.06, 2),
-]
-STORE_COIN = ("Coin", 0.08, 5000, 100)
+# Mystery goods are priced at the exchange rate and are cheap only through their discount.
+# Each good buys one step of the system it feeds, as a player in the middle of the store's
+# years (level 50) meets it, and costs at most five exchange units. Coins are left out: their
+# exchange rate follows the player level, which a fixed good cannot.
+STORE_STAGE_LEVEL = 50
+STORE_MAX_UNITS = 5
+# Debris one relic roll gives on average (the wheel's entry counts of 1 or 2 debris, one to
+# five entries a roll).
+JUNIOR_ROLL_DEBRIS = 3.0
+SENIOR_ROLL_DEBRIS = 2.5
+RUNE_STEPS_PER_LEVEL = 5
 # 10% off most often, 50% off one time in twenty.
 STORE_DISCOUNT = [0.40, 0.30, 0.15, 0.10, 0.05]
+
+
+def store_steps():
+    """(good, the feature that uses it, the amount of one step)."""
+    lv = STORE_STAGE_LEVEL
+    chapter = chapter_for_player_level(lv)
+    offer = [(w, g) for g, w in enumerate(RUNE_NORMAL_WEIGHT) if w > 0 and RUNE_LEVEL_LIMIT[g] <= lv]
+    offer_weight = float(sum(w for w, _ in offer))
+
+    def offered_mean(cost):
+        return sum(w * cost(g) for w, g in offer) / offer_weight
+
+    def badge_grade(name):
+        k = BADGE_GRADES.index(name)
+        return BADGE_ORDERS[k] * BADGE_ORDER_COST[k] + BADGE_UPGRADE_COST[k]
+
+    def relic_unlock(grade):
+        return 5 * RELIC_GRADE[grade][0]
+
+    return [
+        # the chests of a chapter of ten levels
+        ("Chest", "Store", sum(chapter_chests(c) for c in range(chapter - 9, chapter + 1))),
+        # the boosters that finish the chest upgrade of the stage
+        ("Booster", "Store", math.ceil(treasure_upgrade_time(chest_level_at_chapter(chapter)) / 600.0)),
+        # four jewel chests: four D jewels merge into one B
+        ("JewelKey", "Jewel", 4),
+        # one rune of the normal offer; one level of it
+        ("AncientDebris", "Rune", offered_mean(lambda g: RUNE_BUY[g])),
+        ("AncientEssence", "Rune", offered_mean(lambda g: RUNE_STEPS_PER_LEVEL * RUNE_ORDER_START[g])),
+        # one grade of one badge, paid in that grade's proof
+        ("HeroProofB", "Badge", badge_grade("B")),
+        ("HeroProofS", "Badge", badge_grade("S")),
+        ("HeroProofSSR", "Badge", badge_grade("SSR")),
+        # the rolls that unlock an S relic (junior wheel) or an SSR relic (senior wheel)
+        ("SecretStoneA", "Relic", math.ceil(relic_unlock("S") / JUNIOR_ROLL_DEBRIS)),
+        ("SecretStoneSS", "Relic", math.ceil(relic_unlock("SSR") / SENIOR_ROLL_DEBRIS)),
+    ]
+
+
+def store_weights(steps):
+    """Thousandths by the levels a good stays useful (from its feature's unlock to the top)."""
+    spans = [MAX_PLAYER_LV - UNLOCK[feature] for _, feature, _ in steps]
+    exact = [1000.0 * span / sum(spans) for span in spans]
+    millis = [int(x) for x in exact]
+    by_remainder = sorted(range(len(exact)), key=lambda i: millis[i] - exact[i])
+    for i in by_remainder[:1000 - sum(millis)]:
+        millis[i] += 1
+    return millis
 
 
 def build_store():
     rows = OrderedDict()
     discount = join(chance(p, "store discount") for p in STORE_DISCOUNT)
-    for good, weight, units in STORE:
-        rows[good] = OrderedDict([("itemWeight", chance(weight, "store weight %s" % good)),
-                                  ("itemNum", str(UNIT[good] * units)),
-                                  ("itemValue", str(GEM_PER_UNIT * units)),
+    steps = store_steps()
+    for (good, _, step), milli in zip(steps, store_weights(steps)):
+        amount = min(nice(step), STORE_MAX_UNITS * UNIT[good])
+        rows[good] = OrderedDict([("itemWeight", chance(milli / 1000.0, "store weight %s" % good)),
+                                  ("itemNum", str(amount)),
+                                  ("itemValue", str(nice(amount * GEM_PER_UNIT / UNIT[good]))),
                                   ("discount", discount)])
-    good, weight, amount, price = STORE_COIN
-    rows[good] = OrderedDict([("itemWeight", chance(weight, "store weight Coin")),
-                              ("itemNum", str(amount)), ("itemValue", str(price)),
-                              ("discount", discount)])
     return rows
 
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,8 +139,9 @@ std::string EnumNames(std::span<const Vandrel::QM::Core::EnumEntry<E>> members) 
 CLI::Validator GradeValidator() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        return EnumFromName<ItemGrade>(text) ? ""
-                                             : "not a grade: " + EnumNames(Vandrel::QM::Core::EnumMembers<ItemGrade>());
+        return EnumFromName<ItemGrade>(text)
+                   ? ""
+                   : "not a grade: " + text + " (" + EnumNames(Vandrel::QM::Core::EnumMembers<ItemGrade>()) + ")";
       },
       "GRADE");
 }
@@ -233,8 +235,10 @@ std::string RuneSummary(const PlayerManager& player) {
 std::string HeroRoadSummary(const PlayerManager& player) {
   if (!player.HeroRoadHasStart()) return "hero road: no run in progress\n";
   const auto room = player.CurrentRoom();
+  // The list may name a room more than once.
+  const std::set<Vandrel::QM::Core::CellPos> resolved(player.FinishedSlot().begin(), player.FinishedSlot().end());
   return fmt::format("hero road: difficulty {}, in room ({}, {}), {} rooms resolved, {} free steps\n",
-                     player.HeroRoadDifficulty(), room.x, room.y, player.FinishedSlot().size(),
+                     player.HeroRoadDifficulty(), room.x, room.y, resolved.size(),
                      player.HeroRoadContent()->FreeSlotMove);
 }
 

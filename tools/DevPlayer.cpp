@@ -94,19 +94,20 @@ std::shared_ptr<JewelItem> MakeJewel(PlayerManager& player, AttributeType type, 
   return model;
 }
 
-// The table named, or the best one the player's level allows.
-JewelTableItem ChooseJewelTable(const PlayerManager& player, const std::optional<std::string>& name) {
-  const std::vector<std::string> names = player.allJewelTables();
-  if (name) {
-    JewelTableItem table(*name);
-    if (!table.FillData()) {
-      throw WrongArgument(fmt::format("no jewel table \"{}\"; the tables are {}", *name, fmt::join(names, ", ")));
-    }
-    return table;
+JewelTableItem NamedJewelTable(const PlayerManager& player, const std::string& name) {
+  JewelTableItem table(name);
+  if (!table.FillData()) {
+    throw WrongArgument(
+        fmt::format("no jewel table \"{}\"; the tables are {}", name, fmt::join(player.allJewelTables(), ", ")));
   }
+  return table;
+}
+
+// The table of the best grade the player's level allows (the later of equals).
+JewelTableItem BestJewelTable(const PlayerManager& player) {
   std::optional<JewelTableItem> best;
-  for (const std::string& candidate : names) {
-    JewelTableItem table(candidate);
+  for (const std::string& name : player.allJewelTables()) {
+    JewelTableItem table(name);
     if (table.FillData() && table.UnlockLv <= player.PlayerLv() && (!best || table.Grade >= best->Grade)) best = table;
   }
   Require(best.has_value(), "no jewel table is open at the player's level");
@@ -279,7 +280,7 @@ Json AttributeMapJson(const AttributeMap& attributes) { return EnumMapToJson(att
 std::string AttributeLine(const Json& attributes) {
   std::string line;
   for (const auto& [name, value] : attributes.items()) {
-    line += fmt::format("{}{} {}", line.empty() ? "" : ", ", name, value.get<float>());
+    line += fmt::format("{}{} {:.6g}", line.empty() ? "" : ", ", name, value.get<float>());
   }
   return line.empty() ? "none" : line;
 }
@@ -369,9 +370,10 @@ void OpenChestsForTeam(PlayerManager& player, std::int32_t chests) {
 
 void FillJewelTable(PlayerManager& player, const std::optional<std::string>& name, ItemGrade grade,
                     std::int32_t stars) {
-  RequireOpen(player.IsJewelUnlocked(), "jewels", GeneralSettings::JewelUnlockLv, player);
   if (stars > 0 && grade != ItemGrade::UR) throw WrongArgument("only UR jewels have stars");
-  const JewelTableItem table = ChooseJewelTable(player, name);
+  const std::optional<JewelTableItem> named = name ? std::optional(NamedJewelTable(player, *name)) : std::nullopt;
+  RequireOpen(player.IsJewelUnlocked(), "jewels", GeneralSettings::JewelUnlockLv, player);
+  const JewelTableItem table = named ? *named : BestJewelTable(player);
   if (!Owns(player.jewelTables(), table.jewelTableType)) {
     Require(table.UnlockLv <= player.PlayerLv(),
             fmt::format("the jewel table {} opens at player level {}", table.jewelTableType, table.UnlockLv));
@@ -474,14 +476,14 @@ std::string AttributesText(const PlayerManager& player) {
   const Json json = AttributesJson(player);
   std::string text = fmt::format("Team attributes at player level {}:\n", player.PlayerLv());
   for (const auto& [name, value] : json["attributes"].items()) {
-    text += fmt::format("  {:<18}{}\n", name, value.get<float>());
+    text += fmt::format("  {:<18}{:.6g}\n", name, value.get<float>());
   }
   text += "In battle: " + AttributeLine(json["effective"]) + "\n";
   text += "Team sums: " + AttributeLine(json["teamSums"]) + "\n";
   text += fmt::format("Heroes ({}):\n", json["heroes"].size());
   for (const Json& hero : json["heroes"]) {
     const Json& attributes = hero["attributes"];
-    text += fmt::format("  {:<8} {:<3} Lv.{:<3} Health {} Attack {} Defense {}\n", hero["class"].get<std::string>(),
+    text += fmt::format("  {:<8} {:<3} Lv.{:<3} Health {:.6g} Attack {:.6g} Defense {:.6g}\n", hero["class"].get<std::string>(),
                         hero["grade"].get<std::string>(), hero["lv"].get<int>(), attributes["Health"].get<float>(),
                         attributes["Attack"].get<float>(), attributes["Defense"].get<float>());
   }

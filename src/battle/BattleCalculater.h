@@ -65,8 +65,7 @@ class BattleCalculater {
 
   using AttributeTable = EnumTable<AttributeType, float, Vandrel::QM::Core::ToInt(AttributeType::AmlifyDamage)>;
   static constexpr std::int32_t LastBattleBuff = Vandrel::QM::Core::ToInt(BattleBuff::Relic_DefenseReduce);
-  static constexpr std::int32_t LastIntervalBattlebuff =
-      Vandrel::QM::Core::ToInt(IntervalBattlebuff::AutoRecover);
+  static constexpr std::int32_t LastIntervalBattlebuff = Vandrel::QM::Core::ToInt(IntervalBattlebuff::AutoRecover);
 
   // The share of a hit's rate that DamageReduction takes off, capped like the
   // other limits because the team-wide map sums it over the whole team.
@@ -93,8 +92,8 @@ class BattleCalculater {
   float Defense() const { return Base(AttributeType::Defense) * (1.0f + Base(AttributeType::DefensePercent)); }
   float CritChance() const { return GetSpecificAttribute(AttributeType::CritChance); }
   float DodgeChance() const {
-    const float cap = battleBuffs[BattleBuff::Relic_UnlockDodgeLimit].value_or(
-        Vandrel::QM::Core::ItemHelper::DodgeChanceLimit);
+    const float cap =
+        battleBuffs[BattleBuff::Relic_UnlockDodgeLimit].value_or(Vandrel::QM::Core::ItemHelper::DodgeChanceLimit);
     return std::min(cap, GetSpecificAttribute(AttributeType::DodgeChance));
   }
   float HealthSteal() const { return GetSpecificAttribute(AttributeType::HealthSteal); }

@@ -1,10 +1,10 @@
 #include "battle/CharacterSlotLogic.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "battle/BattleLog.h"
 #include "battle/BattleObserver.h"
@@ -251,16 +251,20 @@ void CharacterSlotLogic::ReleaseHunterSkill(const Skill& skill) {
 
 // --- Hits ------------------------------------------------------------------------
 
+// What dealt a hit, as the battle log names it.
+std::string CharacterSlotLogic::HitSource(const DamageInfo& damage) const {
+  if (damage.Attacker == nullptr) return "WarlockCurse";
+  if (damage.damageType == DamageType::NoType) return "DamageRebound";
+  return releasing_ != nullptr ? EnumText(releasing_->skillType) : EnumText(damage.damageType);
+}
+
 // Heals, rebounds and stuns of a hit happen before the defender loses the hit points.
 void CharacterSlotLogic::ResolveDamage(DamageInfo& damage) {
   TriggeredAbilityList tbas;
   battleCalcer->GetFinalAttackValue(damage, tbas);
   if (BattleLog* log = director_.battleLog) {
-    const std::string skill = damage.Attacker == nullptr            ? "WarlockCurse"
-                              : damage.damageType == DamageType::NoType ? "DamageRebound"
-                              : releasing_ != nullptr                 ? EnumText(releasing_->skillType)
-                                                                      : EnumText(damage.damageType);
-    log->RecordHit(damage.Attacker ? damage.Attacker->Name() : "-", damage.Defender->Name(), skill, damage, tbas);
+    log->RecordHit(damage.Attacker ? damage.Attacker->Name() : "-", damage.Defender->Name(), HitSource(damage), damage,
+                   tbas);
   }
   OnBattleAbilityTriggered_WhenBattle(damage, tbas, damage.Defender);
   battleCalcer->ResolveDamage(damage, tbas);
@@ -313,8 +317,7 @@ void CharacterSlotLogic::OnBattleAbilityTriggered_WhenBattle(DamageInfo& damage,
         }
         break;
       case TriggeredBattleAbility::Death:
-      case TriggeredBattleAbility::None:
-        break;
+      case TriggeredBattleAbility::None: break;
     }
   }
 }
@@ -361,9 +364,7 @@ void CharacterSlotLogic::OnBuffEnable(BattleBuff battleBuff, float v, float dura
 void CharacterSlotLogic::OnDebuffEnable(IntervalBattlebuff battleDebuff, float v, float duration, float interval) {
   DebuffIntervalEventHandler handler;
   switch (battleDebuff) {
-    case IntervalBattlebuff::WarlockClassSkill:
-      handler = [this](float value) { OnWarlockCurseTick(value); };
-      break;
+    case IntervalBattlebuff::WarlockClassSkill: handler = [this](float value) { OnWarlockCurseTick(value); }; break;
     case IntervalBattlebuff::AutoRecover:
       duration = AutoRecoverDuration;
       interval = AutoRecoverInterval;
@@ -417,7 +418,8 @@ void CharacterSlotLogic::ShowNextBattleInfo() {
 }
 
 void CharacterSlotLogic::ShowBattleVFX(BattleVFX vfx, float duration, const std::vector<CharacterSlotLogic*>& targets) {
-  if (vfx == BattleVFX::Damaged_NormalAttack) EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::NormalAttack);
+  if (vfx == BattleVFX::Damaged_NormalAttack)
+    EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::NormalAttack);
   Observer().ShowBattleVFX(*this, vfx, duration, targets);
 }
 

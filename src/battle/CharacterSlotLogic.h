@@ -118,6 +118,7 @@ class CharacterSlotLogic {
   DamageInfo MakeHit(CharacterSlotLogic& target, const Skill& skill);
 
   void OnWarlockCurseTick(float value);
+  std::string HitSource(const DamageInfo& damage) const;
   void ShowAbilityInfo(Vandrel::QM::Core::TriggeredBattleAbility ability);
   void RefreshHealthBar();
   IBattleObserver& Observer() const;

@@ -91,7 +91,9 @@ class UIBattleDirector {
   void SetUpPlayerTeam();
   void SetUpEnemyTeam();
   void ShowResult(bool isWin);
-  std::vector<CharacterSlotLogic*>& Side(bool isPlayerTeam) { return isPlayerTeam ? playerCharacters : enemyCharacters; }
+  std::vector<CharacterSlotLogic*>& Side(bool isPlayerTeam) {
+    return isPlayerTeam ? playerCharacters : enemyCharacters;
+  }
   CharacterSlotLogic* RandomMember(const std::vector<CharacterSlotLogic*>& side) const;
 
   static UIBattleDirector* instance_;

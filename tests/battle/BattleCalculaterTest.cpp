@@ -140,8 +140,8 @@ TEST_F(BattleCalculaterTest, HeroBaseValuesTakePercentagesOnce) {
                          {AttributeType::DefensePercent, 0.1f},
                          {AttributeType::CritChance, 0.1f}});
   Core::HeroAttributes hero;
-  hero.allAttributes = {{AttributeType::Health, 1000.0f}, {AttributeType::Attack, 100.0f},
-                        {AttributeType::Defense, 50.0f}};
+  hero.allAttributes = {
+      {AttributeType::Health, 1000.0f}, {AttributeType::Attack, 100.0f}, {AttributeType::Defense, 50.0f}};
   calc.SetBaseAttributes(hero);
   EXPECT_FLOAT_EQ(calc.allAttributes[AttributeType::Attack], 120.0f);
   EXPECT_EQ(calc.allAttributes[AttributeType::AttackPercent], 0.0f);
@@ -274,6 +274,11 @@ TEST_F(BattleCalculaterTest, WarmBloodRaisesAttackByAFifthForThreeSecondsThenLoc
   EXPECT_FLOAT_EQ(next.DamageValue, 150.0f);
   EXPECT_EQ(StepsUntilOff(attacker, BattleBuff::Relic_CritWarmBloodTemp), 31);
   EXPECT_FLOAT_EQ(attacker.Attack(), 100.0f);
+
+  // A fifth more of the whole attack, percentages included.
+  BattleCalculater monster({{AttributeType::Attack, 100.0f}, {AttributeType::AttackPercent, 0.5f}});
+  monster.OnBuffEnable(BattleBuff::Relic_CritWarmBloodTemp, 0.2f, 3.0f);
+  EXPECT_FLOAT_EQ(monster.Attack(), 180.0f);
 
   BattleCalculater fresh({{AttributeType::CritChance, Always}});
   fresh.OnBuffEnable(BattleBuff::Relic_CritWarmBlood, Always, -1.0f);
@@ -476,9 +481,8 @@ TEST_F(BattleCalculaterTest, ExecutionOfALowDefenderIgnoresEverythingElse) {
 }
 
 TEST_F(BattleCalculaterTest, EveryStepAddsItsAbilityInOrderWithOneDrawPerRoll) {
-  BattleCalculater attacker({{AttributeType::CritChance, Always},
-                             {AttributeType::HealthSteal, 0.2f},
-                             {AttributeType::StunChance, Always}});
+  BattleCalculater attacker(
+      {{AttributeType::CritChance, Always}, {AttributeType::HealthSteal, 0.2f}, {AttributeType::StunChance, Always}});
   attacker.OnBuffEnable(BattleBuff::ShamanClassSkill, 0.3f, 5.0f);
   BattleCalculater defender({{AttributeType::DamageRebound, 0.05f}, {AttributeType::DodgeChance, Always}});
   defender.OnBuffEnable(BattleBuff::Relic_UnlockDodgeLimit, Always, -1.0f);
@@ -488,12 +492,10 @@ TEST_F(BattleCalculaterTest, EveryStepAddsItsAbilityInOrderWithOneDrawPerRoll) {
   hit.canStun = true;
   // Defence ignore, crit, crit ignore, dodge, stun, stun ignore, rebound ignore.
   EXPECT_EQ(DrawsTaken([&] { Resolve(attacker, defender, hit); }), 7);
-  const TriggeredAbilityList expected = {{TriggeredBattleAbility::Crit, 125.0f},
-                                         {TriggeredBattleAbility::Dodge, 0.0f},
-                                         {TriggeredBattleAbility::HealthSteal, 0.2f},
-                                         {TriggeredBattleAbility::Stun, 2.0f},
-                                         {TriggeredBattleAbility::DamageRebound, 0.1f},
-                                         {TriggeredBattleAbility::ShamanClassSkill, 0.3f}};
+  const TriggeredAbilityList expected = {
+      {TriggeredBattleAbility::Crit, 125.0f},        {TriggeredBattleAbility::Dodge, 0.0f},
+      {TriggeredBattleAbility::HealthSteal, 0.2f},   {TriggeredBattleAbility::Stun, 2.0f},
+      {TriggeredBattleAbility::DamageRebound, 0.1f}, {TriggeredBattleAbility::ShamanClassSkill, 0.3f}};
   EXPECT_EQ(tbas, expected);
   EXPECT_TRUE(hit.isCrit);
   EXPECT_TRUE(hit.isDodge);  // a dodged crit: the dodge wins when it is applied

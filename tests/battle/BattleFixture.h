@@ -124,7 +124,8 @@ class BattleTest : public TestEnv {
     values.try_emplace(AttributeType::Defense, 0.0f);
     return HeroAttributes(type, ItemGrade::C, values);
   }
-  static HeroAttributes& SetSkill(HeroAttributes& ha, SkillType type, float cdTime, std::vector<float> parameters = {}) {
+  static HeroAttributes& SetSkill(HeroAttributes& ha, SkillType type, float cdTime,
+                                  std::vector<float> parameters = {}) {
     auto skill = std::make_shared<Vandrel::QM::Core::Skill>(*ha.GetSkill(type));
     skill->cdTime = cdTime;
     if (!parameters.empty()) skill->parameters = std::move(parameters);

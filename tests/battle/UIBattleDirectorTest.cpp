@@ -39,8 +39,8 @@ class UIBattleDirectorTest : public BattleTest {
   // Counts the raises of these events (payload-free ones).
   void Count(std::initializer_list<EGameEvent> watched) {
     for (const EGameEvent event : watched) {
-      EventCenter::AddListener(event, Vandrel::Game::Common::Callback<>(this, static_cast<int>(event),
-                                                                        [this, event] { ++raised[event]; }));
+      EventCenter::AddListener(
+          event, Vandrel::Game::Common::Callback<>(this, static_cast<int>(event), [this, event] { ++raised[event]; }));
     }
   }
 
@@ -159,8 +159,8 @@ TEST_F(UIBattleDirectorTest, TheFirstRemovalThatEmptiesASideDecidesTheBattle) {
 TEST_F(UIBattleDirectorTest, ChapterWinCountsTenSecondsDownToTheNextBattle) {
   Equip(Fighter(ItemType::Mage, 1000, 1000));
   rules.enemies = {Dummy(ItemType::Paladin, 1)};
-  rules.rewards = RewardItemList(
-      {RewardItem(MaterialItemType::Chest, 2), RewardItem(MaterialItemType::Booster, 0), RewardItem(MaterialItemType::Gem, 50)});
+  rules.rewards = RewardItemList({RewardItem(MaterialItemType::Chest, 2), RewardItem(MaterialItemType::Booster, 0),
+                                  RewardItem(MaterialItemType::Gem, 50)});
   rules.hasNextBattle = true;
   rules.autoEnters = true;
   Count({EGameEvent::eGameEvent_ChapterModeLevelPassed, EGameEvent::eGameEvent_ExitBattle,
@@ -225,7 +225,8 @@ TEST_F(UIBattleDirectorTest, LostHeroRoadBattleRaisesItsFailureWhenTheResultShow
 
 TEST_F(UIBattleDirectorTest, ArenaClaimGrantsItsHundredCoins) {
   const auto coins = player->CoinNumber();
-  director->battleResult.Initialize(BattleMode::Challenge, true, BattleModeRules::For(BattleMode::Challenge)->Rewards());
+  director->battleResult.Initialize(BattleMode::Challenge, true,
+                                    BattleModeRules::For(BattleMode::Challenge)->Rewards());
   ASSERT_EQ(director->battleResult.rewardItems.size(), 1u);
   EXPECT_EQ(director->battleResult.rewardItems[0].numberText, "100");
   director->battleResult.ClaimReward();

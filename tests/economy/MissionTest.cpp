@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +82,43 @@ TEST_F(MissionTest, AFreshGameHasMissionOneInPlayAndSavesTheChain) {
   EXPECT_EQ(SavedRecord("MissionManger"), Json::parse(R"({"NextMissonID":2,"MissonData":[
       {"ID":1,"descriptionKey":"Mission_Name_1","isActive":true,"isFinish":false,"isReward":false,
        "currentPrograss":0}]})"));
+}
+
+// The unlock level of the first jewel table with at least that many slots.
+int JewelSlotsLevel(int count) {
+  int level = ConfigLoader::MaxPlayerLv + 1;
+  for (const auto& name : ConfigLoader::GetJewelTableTypes()) {
+    const ConfigRow& table = ConfigLoader::GetJewelTableDict(name);
+    if (table.Int("healthJewelNum") + table.Int("attackJewelNum") + table.Int("defenseJewelNum") >= count) {
+      level = std::min(level, table.Int("unlockLv"));
+    }
+  }
+  return level;
+}
+
+// Walked with the level that its level missions have reached, the build's
+// chain never asks for a feature, elite level or jewel table still locked.
+TEST_F(MissionTest, TheBuildsChainOpensEachFeatureBeforeItsMissions) {
+  PlayerManager& player = Player();
+  for (int id = 1; id <= ConfigLoader::MissonsCount; ++id) {
+    const ConfigRow& row = ConfigLoader::GetMissionIDDict(id);
+    const int target = row.Int("targetValue");
+    switch (row.Int("missionType")) {
+      case 2: player.baseDataManager->playerLv = std::max(player.PlayerLv(), target); break;
+      case 3: EXPECT_TRUE(player.IsBattleModeUnlocked(BattleMode::ChapterMode)) << id; break;
+      case 4: EXPECT_TRUE(player.IsChestUpgradeUnlocked()) << id; break;
+      case 5: EXPECT_LE(player.GetEliteModeUnlockLvOfLevel(target), player.PlayerLv()) << id; break;
+      case 6: EXPECT_LE(JewelSlotsLevel(target), player.PlayerLv()) << id; break;
+      case 7: EXPECT_TRUE(player.IsJewelUnlocked()) << id; break;
+      case 8: EXPECT_TRUE(player.IsRuneUnlocked()) << id; break;
+      case 9:
+        EXPECT_TRUE(player.IsBadgeUnlocked()) << id;
+        EXPECT_LE(target, static_cast<int>(player.BadgeInfo().size())) << id;
+        break;
+      case 10: EXPECT_TRUE(player.IsRelicUnlocked()) << id; break;
+    }
+  }
+  EXPECT_GE(player.PlayerLv(), 90);
 }
 
 TEST_F(MissionTest, AMissionWhoseStateIsReachedFinishesAsItEntersPlay) {

@@ -27,6 +27,13 @@ class ArenaTest : public ModesTest {
     return ids;
   }
 
+  int NotOfferedId() {
+    const std::vector<int> offered = OfferedIds();
+    int id = 0;
+    while (std::ranges::find(offered, id) != offered.end()) ++id;
+    return id;
+  }
+
   std::vector<int> Scores() {
     std::vector<int> scores;
     for (const auto& entry : Arena().RankedPlayer) scores.push_back(entry->Score);
@@ -85,7 +92,7 @@ TEST_F(ArenaTest, TheTopTwentyShowTheirRanksAndLowerRanksAreStretched) {
   };
   for (const Case c : {Case{20, 20, 20}, Case{21, 21, 24}, Case{40, 97, 100}, Case{41, 106, 120},
                        Case{82, 721, 735}, Case{101, 1006, 1020}}) {
-    Player entry;
+    ::Player entry;
     entry.ActualRank = c.rank;
     std::set<int> shown;
     for (int draw = 0; draw < 200; ++draw) {
@@ -158,8 +165,7 @@ TEST_F(ArenaTest, AnOpponentsTeamComesFromItsLevelRowAndIsTheSameEveryTime) {
 TEST_F(ArenaTest, AChallengeSpendsAnEntryAndNeedsOne) {
   PlayerManager& player = Player();
   const int offeredId = OfferedIds().front();
-  int notOfferedId = 0;
-  while (std::ranges::find(OfferedIds(), notOfferedId) != OfferedIds().end()) ++notOfferedId;
+  const int notOfferedId = NotOfferedId();
 
   EXPECT_FALSE(player.StartChallenge(offeredId));  // no entry
   EXPECT_EQ(player.ChallengingPlayer(), nullptr);
@@ -219,8 +225,8 @@ TEST_F(ArenaTest, TheLadderAndTheOfferSurviveARestartAndImpossibleOpponentsAreDr
   for (std::size_t i = 0; i < focus.size(); ++i) EXPECT_EQ(Arena().FakePlayers[i]->FocusAttr, focus[i]);
   EXPECT_EQ(player.PVPMyInfo()->ActualRank, 82);  // ranked again after loading
 
-  Arena().FakePlayers[3]->LevelPrograss = 0.5f;                      // no level row
-  Arena().FakePlayers[4]->FocusAttr = AttributeType::Health;         // not a focus attribute
+  Arena().FakePlayers[3]->LevelPrograss = 0.5f;               // no level row
+  Arena().FakePlayers[4]->FocusAttr = AttributeType::Health;  // not a focus attribute
   player.SaveData();
   RestartPlayer();
   EXPECT_EQ(Arena().FakePlayers.size(), 98u);
@@ -233,10 +239,7 @@ TEST_F(ArenaTest, TheCliFightsAnOfferedOpponentForAnEntry) {
   const int offered = OfferedIds().back();
   RestartPlayer();  // saved
   const std::string folder = " --data-dir " + dataDir + " ";
-  std::string notOffered = "0";
-  for (int id = 0; std::ranges::find(OfferedIds(), id) != OfferedIds().end(); ++id) notOffered = std::to_string(id + 1);
-
-  const CliRun wrong = RunCli("battle" + folder + "--mode arena --opponent " + notOffered);
+  const CliRun wrong = RunCli("battle" + folder + "--mode arena --opponent " + std::to_string(NotOfferedId()));
   EXPECT_EQ(wrong.exitCode, 1);
   EXPECT_NE(wrong.err.find("is not offered"), std::string::npos) << wrong.err;
   EXPECT_EQ(RunCli("battle" + folder + "--mode mirror --opponent " + std::to_string(offered)).exitCode, 2);
