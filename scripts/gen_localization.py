@@ -538,6 +538,15 @@ SCREEN_TEXTS = OrderedDict([
     ("UI_Sound", T("Sound", "音效", "音效")),
     ("UI_Language", T("Language", "语言", "語言")),
     ("UI_Close", T("Close", "关闭", "關閉")),
+    # The boot screen and the common dialogs
+    ("UI_Start", T("Start", "开始", "開始")),
+    ("UI_Loading", T("Loading... {0}%", "加载中…{0}%", "載入中…{0}%")),
+    ("UI_Confirm", T("Confirm", "确定", "確定")),
+    ("UI_Cancel", T("Cancel", "取消", "取消")),
+    ("UI_OK", T("OK", "好的", "好的")),
+    ("UI_Rewards", T("Rewards", "奖励", "獎勵")),
+    ("UI_BonusAttributes", T("Bonus Attributes", "加成属性", "加成屬性")),
+    ("UI_TeamAttributes", T("Team Attributes", "队伍属性", "隊伍屬性")),
 ])
 
 # Each language names itself, so that a player can find their own in any table.

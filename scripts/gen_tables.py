@@ -735,11 +735,39 @@ def build_hero_road():
 # Jewels
 # ---------------------------------------------------------------------------------------------
 
-# Two jewels merge into one of the next grade, so a jewel's value doubles per grade: merging
-# never loses value, it only frees a slot. Stars on UR jewels add half a UR per star (merging
-# two UR costs value but saves slots) and a pinch of a special attribute.
-JEWEL_D_VALUE = {"Health": 100.0, "Attack": 20.0, "Defense": 10.0}
+# The growth tables follow what the monsters assume each system gives a player of level L (the
+# curves above, split by system; tests/growth/GrowthBalanceTest.cpp checks the reference holdings
+# below with the real rules). A reference holding is within 25% of its system's part at each
+# checked level. The curves stay at 0 for five levels after each unlock, so there the first step
+# may give at most a quarter of what the curve expects ten levels after the unlock.
+# Income of the reference player (missions, elite first and daily quick wins, weekly guard runs,
+# a daily hero-road run): one day a level up to 80, then as many days as the level needs times
+# the experience of level 80 (levels 90 to 99 take four to fifteen days each).
+
+# Jewels. Two jewels merge into one of the next grade and the value doubles per grade, so merging
+# never loses value and a set is worth its count of D jewels times the D value times the table's
+# multiplier: the multipliers follow the curve. Keys plus half the gems left after the tables buy
+# about this many D jewels of each type: 8 at 15, 22 at 25, 41 at 40, 68 at 50, 100 at 60, 140 at
+# 70, 175 at 80, 205 at 85, 275 at 90, 470 at 95, 675 at 98 and 780 at 100.
+# Reference sets, each type alike, and Health against the jewel part (Attack 1/5, Defense 1/10):
+#   15 Balance_C   D D                        20 (0; first step at most 32)
+#   25 Balance_B   B B B                     132 (128)
+#   30 Balance_B   A A A                     264 (256)
+#   40 Balance_B   S S A                     440 (512)
+#   50 Balance_S   S S S S                   768 (768)
+#   60 Balance_S   SS SS S S               1,152 (1,067)
+#   70 Balance_S   SS SS SS SS             1,536 (1,493)
+#   80 Balance_S   SSR SS SS SS            1,920 (1,920)
+#   85 Balance_SSR SSR SS SS SS SS         6,144 (6,240)
+#   90 Balance_SSR SSR SSR SSR SSR SS      9,216 (10,560)
+#   95 Balance_UR  UR SSR x5              14,784 (14,880)   +10% (9%)
+#   98 Balance_UR  UR* UR SSR x4          19,008 (17,472)   +25% (25.2%)
+#  100 Balance_UR  UR** UR SSR SSR SS SS  19,008 (19,200)   +35% (36%)
+# The percentages are the late jewel empowerment: the UR table's 10% and what stars add. A star
+# costs two UR jewels for half a UR more, so it trades flat value for a percentage.
+JEWEL_D_VALUE = {"Health": 10.0, "Attack": 2.0, "Defense": 1.0}
 JEWEL_STAR_SPECIAL = {"Health": "HealthSteal", "Attack": "CritChance", "Defense": "DamageReduction"}
+JEWEL_STAR_PERCENT = [0.15, 0.25, 0.35]  # 1 to 3 stars, the jewel type's percentage
 
 
 def jewel_value(attr, grade):
@@ -754,30 +782,32 @@ def build_jewels():
             row[name + "_Value"] = whole(jewel_value(attr, g))
         for star in (1, 2, 3):
             extra = jewel_value(attr, 8) * 0.5 * star
+            percent = num(JEWEL_STAR_PERCENT[star - 1])
             special = chance(0.005 * star, "jewel %s star %d" % (attr, star))
-            row["UR%dStar_Value" % star] = pairs([(attr, whole(extra)),
+            row["UR%dStar_Value" % star] = pairs([(attr, whole(extra)), (attr + "Percent", percent),
                                                   (JEWEL_STAR_SPECIAL[attr], special)])
         rows[attr] = row
     return rows
 
 
-# Jewel tables: more slots and multipliers as the grade rises; Vigor leans to health, Fury to
-# attack. The SSR and UR tables carry the percentage bonus of late jewel empowerment.
+# Jewel tables. Each Balance table multiplies a little more than the one before, so buying it
+# pays at once; the SSR and UR tables carry the curve's steep last twenty levels (x10 from 80 to
+# 100 while jewel income only quadruples). Vigor and Fury lean: the named type gets more slots
+# and a bigger multiplier, the others less than on the Balance table of their time. Prices are
+# what the gems of the levels before pay (about 60 a level at 20, 100 at 40, 150 at 60, 300 at 85).
 JEWEL_TABLES = [
     # name, slots H/A/D, multipliers H/A/D, unlock level, gems, extras
     ("Balance_C", (2, 2, 2), (1.0, 1.0, 1.0), 15, 0, []),
-    ("Balance_B", (3, 3, 3), (1.0, 1.0, 1.0), 25, 300, []),
-    ("Vigor_A", (5, 3, 3), (1.2, 1.0, 1.0), 35, 600, [("HealthSteal", 0.01)]),
-    ("Fury_A", (3, 5, 3), (1.0, 1.2, 1.0), 35, 600, [("CritChance", 0.01)]),
-    ("Balance_S", (4, 4, 4), (1.1, 1.1, 1.1), 50, 1000, [("DodgeChance", 0.01)]),
-    ("Vigor_SS", (6, 4, 4), (1.3, 1.1, 1.1), 65, 1600, [("HealthSteal", 0.02)]),
-    ("Fury_SS", (4, 6, 4), (1.1, 1.3, 1.1), 65, 1600, [("CritChance", 0.02)]),
-    ("Balance_SSR", (5, 5, 5), (1.25, 1.25, 1.25), 80, 2500,
-     [("CritDamage", 0.05), ("HealthPercent", 0.05), ("AttackPercent", 0.05),
-      ("DefensePercent", 0.05)]),
-    ("Balance_UR", (6, 6, 6), (1.5, 1.5, 1.5), 90, 4000,
-     [("CritChance", 0.02), ("DodgeChance", 0.02), ("HealthPercent", 0.3),
-      ("AttackPercent", 0.3), ("DefensePercent", 0.3)]),
+    ("Balance_B", (3, 3, 3), (1.1, 1.1, 1.1), 25, 300, []),
+    ("Vigor_A", (5, 3, 3), (1.25, 1.0, 1.0), 35, 600, [("HealthSteal", 0.01)]),
+    ("Fury_A", (3, 5, 3), (1.0, 1.25, 1.0), 35, 600, [("CritChance", 0.01)]),
+    ("Balance_S", (4, 4, 4), (1.2, 1.2, 1.2), 50, 1000, [("DodgeChance", 0.01)]),
+    ("Vigor_SS", (6, 4, 4), (1.35, 1.1, 1.1), 65, 1600, [("HealthSteal", 0.02)]),
+    ("Fury_SS", (4, 6, 4), (1.1, 1.35, 1.1), 65, 1600, [("CritChance", 0.02)]),
+    ("Balance_SSR", (5, 5, 5), (3.2, 3.2, 3.2), 85, 2500, [("CritDamage", 0.05)]),
+    ("Balance_UR", (6, 6, 6), (3.3, 3.3, 3.3), 95, 4000,
+     [("CritChance", 0.02), ("DodgeChance", 0.02), ("HealthPercent", 0.1),
+      ("AttackPercent", 0.1), ("DefensePercent", 0.1)]),
 ]
 
 
@@ -802,9 +832,24 @@ def build_jewel_tables():
 # ---------------------------------------------------------------------------------------------
 
 BADGE_GRADES = ["B", "A", "S", "SS", "SSR", "UR"]
-# A UR badge of Health, Attack or Defense gives exactly the flat bonus monsters assume from
-# badges at level 100; each grade below halves it (B gives 1/32 of the top).
-BADGE_TOP_FLAT = {"Health": 6400.0, "Attack": 1280.0, "Defense": 640.0}
+# The Health badge's value at the start of each grade (Attack a fifth, Defense a tenth): a UR
+# badge gives exactly the badge part of the monsters' flat bonus at 100, and each grade starts
+# where the reference player reaches it. The tier bonus of the lowest grade (1% at B to 10% at
+# UR, once all eleven are unlocked) is the badge part of the monsters' percentage.
+# Reference: the Health, Attack and Defense badges first, the others cheapest first.
+#   level  H/A/D badges     the others        Health (badge part)   tier (badge part)
+#   40     B, unlocked      locked                 8 (0; first step at most 9)
+#   50     B, 4/4 orders    3 unlocked            34 (37)           0 (0.2%)
+#   60     A, 2/5           4 unlocked           107 (112)          0 (0.6%)
+#   70     A, 5/5           all at B             208 (186)          1% (1.05%)
+#   85     S                all at A             250 (298)          2% (1.7%)
+#   90     SS               all at S           1,300 (1,333)        3% (3%)
+#   95     SSR              all at SSR         3,900 (3,867)        6% (6%)
+#   98     SSR, 3/4         all at SSR         5,400 (5,387)        6% (7.8%)
+#   100    UR               all at UR          6,400 (6,400)       10% (9%)
+# The tier's steps cannot follow the curve below 63 and from 78 to 84 (1% or 2% against 1.5%).
+BADGE_FLAT_HEALTH = [8.0, 40.0, 250.0, 1300.0, 3900.0, 6400.0]
+BADGE_FLAT_SHARE = {"Health": 1.0, "Attack": 0.2, "Defense": 0.1}
 # Special badges add to every hero (the team shares its special attributes), so their top
 # value stays small: 4% crit at UR, 3% dodge, 2% stun.
 BADGE_TOP_SPECIAL = OrderedDict([
@@ -813,12 +858,17 @@ BADGE_TOP_SPECIAL = OrderedDict([
     ("SkillCDReduction", 0.05)])
 BADGE_SPECIAL_SHARE = [0.1, 0.2, 0.35, 0.5, 0.75, 1.0]  # B .. UR share of the top value
 
-# Prices in the grade's hero proof (B, A: proof B; S, SS: proof S; SSR, UR: proof SSR). One
-# badge's road from B to UR costs ~140 proof B, ~100 proof S and ~60 proof SSR.
-BADGE_ENABLE = [10, 0, 0, 0, 0, 0]
-BADGE_ORDERS = [4, 5, 5, 6, 6, 1]
-BADGE_ORDER_COST = [5, 10, 6, 10, 5, 5]
-BADGE_UPGRADE_COST = [20, 30, 20, 30, 25, 25]
+# Prices in the grade's hero proof (B, A: proof B; S, SS: proof S; SSR, UR: proof SSR), set so
+# that the reference pays what the modes pay by then: 2,330 proof B by 70 (the modes pay about
+# 2,280), 4,380 by 85 (4,440), 7,180 by 90 (7,450); 1,220 proof S by 95 (1,180). The 400 proof
+# SSR of the last grade only the store and the gem exchange sell (10 a day for 160 gems).
+# Unlocking grows dearer badge by badge, so the tier bonus comes when the curve expects it
+# (around 70) and not as soon as eleven cheap unlocks are paid.
+BADGE_UNLOCK = OrderedDict([(attr, 30) for attr in BASE_ATTRS] +
+                           [(attr, 60 + 20 * i) for i, attr in enumerate(SPECIAL_ATTRS)])
+BADGE_ORDERS = [4, 5, 5, 6, 4, 1]
+BADGE_ORDER_COST = [25, 40, 5, 6, 4, 0]
+BADGE_UPGRADE_COST = [100, 150, 20, 30, 20, 0]
 
 
 def build_badges():
@@ -826,12 +876,12 @@ def build_badges():
     for attr in BASE_ATTRS + SPECIAL_ATTRS:
         row = OrderedDict()
         for i, g in enumerate(BADGE_GRADES):
-            if attr in BADGE_TOP_FLAT:
-                row[g + "_Value"] = whole(BADGE_TOP_FLAT[attr] / 2 ** (5 - i))
+            if attr in BADGE_FLAT_SHARE:
+                row[g + "_Value"] = num(BADGE_FLAT_HEALTH[i] * BADGE_FLAT_SHARE[attr], 1)
             else:
                 value = BADGE_TOP_SPECIAL[attr] * BADGE_SPECIAL_SHARE[i]
                 row[g + "_Value"] = chance(value, "badge %s %s" % (attr, g))
-        row["enableCost"] = join(str(c) for c in BADGE_ENABLE)
+        row["enableCost"] = join(str(c) for c in [BADGE_UNLOCK[attr], 0, 0, 0, 0, 0])
         row["orderCount"] = join(str(c) for c in BADGE_ORDERS)
         row["orderCost"] = join(str(c) for c in BADGE_ORDER_COST)
         row["gradeUpgradeCost"] = join(str(c) for c in BADGE_UPGRADE_COST)
@@ -846,7 +896,14 @@ def build_badges():
 # Values are percentages (the battle reads value / 100). The same effect at a higher grade
 # starts higher; every relic has 10 levels. Debris prices scale with the grade's base b:
 # unlock 5b, level i -> i+1 costs b * (i + 1), 60b in all.
-RELIC_GRADE = {"A": (2, 10.0), "S": (3, 6.0), "SS": (4, 5.0), "SSR": (5, 8.0), "UR": (6, 4.0)}
+# The monsters' curves leave relics out (they act in battle), so the prices follow the fortune
+# wheel: three free junior rolls a day and the stones of missions and elite wins make about 18
+# rolls by 61, 60 by 70, 100 by 80, 190 by 90 and 520 by 100, of about 2.2 debris each, half on
+# the five A relics, 30% on the five S and 20% on the four SS. So the luckiest A relic opens on
+# the first day at 60 and the first S and SS relics around 66; an A relic reaches its top around
+# 90 and S and SS relics two thirds of it by 100. SSR and UR relics come from senior rolls, whose
+# stones the store and the gem exchange sell (4 a day for 160 gems).
+RELIC_GRADE = {"A": (1, 10.0), "S": (2, 6.0), "SS": (2, 5.0), "SSR": (2, 8.0), "UR": (3, 4.0)}
 RELIC_MAX_LEVEL = 10
 RELICS = OrderedDict([
     # member: (base %, % per level, the value is rolled as a chance, description)

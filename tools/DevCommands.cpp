@@ -31,7 +31,7 @@ namespace {
 
 // What the late-game player is made of; every draw comes from the seed.
 constexpr std::int32_t kLateGameChests = 200;
-constexpr std::int32_t kLateGameJewelStars = 1;  // UR jewels in every slot
+constexpr std::int32_t kLateGameJewelStars = 1;   // UR jewels in every slot
 constexpr std::int32_t kLateGameSpareJewels = 2;  // of each type at each grade below UR
 constexpr ItemGrade kLateGameBadgeGrade = ItemGrade::SSR;
 constexpr std::int32_t kLateGameRelicRolls = 400;
@@ -40,12 +40,12 @@ constexpr std::int32_t kLateGameHeroRoadSteps = 3;
 constexpr std::int32_t kLateGameMission = 80;  // the mission in play
 // Full inventories, added last.
 const std::vector<DevPlayer::MaterialAmount> kLateGameInventory{
-    {MaterialItemType::Coin, 10'000'000},     {MaterialItemType::Gem, 50'000},
-    {MaterialItemType::Chest, 10'000},        {MaterialItemType::Booster, 1'000},
-    {MaterialItemType::JewelKey, 500},        {MaterialItemType::AncientDebris, 2'000},
+    {MaterialItemType::Coin, 10'000'000},       {MaterialItemType::Gem, 50'000},
+    {MaterialItemType::Chest, 10'000},          {MaterialItemType::Booster, 1'000},
+    {MaterialItemType::JewelKey, 500},          {MaterialItemType::AncientDebris, 2'000},
     {MaterialItemType::AncientEssence, 50'000}, {MaterialItemType::HeroProofB, 1'000},
-    {MaterialItemType::HeroProofS, 1'000},    {MaterialItemType::HeroProofSSR, 1'000},
-    {MaterialItemType::SecretStoneA, 300},    {MaterialItemType::SecretStoneSS, 300},
+    {MaterialItemType::HeroProofS, 1'000},      {MaterialItemType::HeroProofSSR, 1'000},
+    {MaterialItemType::SecretStoneA, 300},      {MaterialItemType::SecretStoneSS, 300},
     {MaterialItemType::ArenaEntry, 3},
 };
 
@@ -120,8 +120,7 @@ bool HoldsNoSaves(const std::string& dataDir) {
 
 // --- option helpers
 
-CLI::App* AddDevCommand(CLI::App* dev, const std::string& name, const std::string& description,
-                        DevOptions& options) {
+CLI::App* AddDevCommand(CLI::App* dev, const std::string& name, const std::string& description, DevOptions& options) {
   CLI::App* command = dev->add_subcommand(name, description);
   command->add_option("--data-dir", options.dataDir, "Data folder with the player's saves (created if empty)")
       ->required();
@@ -175,7 +174,8 @@ std::optional<DevPlayer::MaterialAmount> ParseMaterialAmount(const std::string& 
 
 std::string MaterialNames() {
   std::string names;
-  for (const MaterialItemType type : DevPlayer::CountedMaterials()) names += (names.empty() ? "" : ", ") + EnumText(type);
+  for (const MaterialItemType type : DevPlayer::CountedMaterials())
+    names += (names.empty() ? "" : ", ") + EnumText(type);
   return names;
 }
 
@@ -218,7 +218,8 @@ std::string BadgeSummary(const PlayerManager& player) {
 std::string RelicSummary(const PlayerManager& player) {
   std::string equipped;
   for (const auto* relic : player.EquippedRelics()) {
-    equipped += fmt::format("{}{} Lv.{}", equipped.empty() ? "" : ", ", EnumText(relic->relicType), relic->CurrentLevel);
+    equipped +=
+        fmt::format("{}{} Lv.{}", equipped.empty() ? "" : ", ", EnumText(relic->relicType), relic->CurrentLevel);
   }
   const auto unlocked = std::ranges::count_if(player.AllRelics(), [](const auto& relic) { return relic.isUnlock; });
   return fmt::format("relics: {} of {} unlocked, {} rolls, {} slots: {}\n", unlocked, player.AllRelics().size(),
@@ -252,8 +253,7 @@ std::string LateGameSummary(const PlayerManager& player) {
   return LevelSummary(player) + ChestSummary(player) + ChapterSummary(player) +
          fmt::format("{} heroes equipped\n", player.EquipedItems().size()) + JewelSummary(player) +
          BadgeSummary(player) + RelicSummary(player) + RuneSummary(player) + HeroRoadSummary(player) +
-         MissionSummary(player) +
-         MaterialsSummary(player);
+         MissionSummary(player) + MaterialsSummary(player);
 }
 
 void MakeLateGamePlayer(PlayerManager& player) {
@@ -299,8 +299,8 @@ void OnCommand(CLI::App* command, CliContext& context, std::shared_ptr<DevArgume
 
 void RegisterMaterials(CLI::App* dev, CliContext& context) {
   auto arguments = std::make_shared<DevArguments>();
-  CLI::App* command = AddDevCommand(dev, "materials", "Add (or take, with a minus) counted materials",
-                                    arguments->options);
+  CLI::App* command =
+      AddDevCommand(dev, "materials", "Add (or take, with a minus) counted materials", arguments->options);
   command->add_option("AMOUNTS", arguments->materials, "TYPE=N, of " + MaterialNames())
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
@@ -323,8 +323,8 @@ void RegisterMaterials(CLI::App* dev, CliContext& context) {
 
 void RegisterLevels(CLI::App* dev, CliContext& context) {
   auto arguments = std::make_shared<DevArguments>();
-  CLI::App* level = AddDevCommand(dev, "level", "Raise the player level with the experience it needs",
-                                  arguments->options);
+  CLI::App* level =
+      AddDevCommand(dev, "level", "Raise the player level with the experience it needs", arguments->options);
   level->add_option("--level", arguments->level, "Player level")
       ->required()
       ->check(CLI::Range(1, ConfigLoader::MaxPlayerLv));
@@ -359,15 +359,17 @@ void RegisterLevels(CLI::App* dev, CliContext& context) {
       ->check(CLI::Range(1, ConfigLoader::MaxTreasureLv));
   OnCommand(
       chest, context, chestArguments,
-      [chestArguments] { return [lv = chestArguments->level](PlayerManager& p) { DevPlayer::RaiseChestLevel(p, lv); }; },
+      [chestArguments] {
+        return [lv = chestArguments->level](PlayerManager& p) { DevPlayer::RaiseChestLevel(p, lv); };
+      },
       ChestSummary);
 }
 
 void RegisterGrowth(CLI::App* dev, CliContext& context) {
   auto jewelArguments = std::make_shared<DevArguments>();
-  CLI::App* jewels = AddDevCommand(
-      dev, "jewels", "Buy and equip a jewel table and fill its slots with jewels merged to a grade",
-      jewelArguments->options);
+  CLI::App* jewels =
+      AddDevCommand(dev, "jewels", "Buy and equip a jewel table and fill its slots with jewels merged to a grade",
+                    jewelArguments->options);
   jewels->add_option("--table", jewelArguments->table, "Jewel table (default: the best the player's level allows)");
   AddGradeOption(jewels, "--grade", jewelArguments->grade, "Grade of the jewels (default UR)");
   jewels->add_option("--stars", jewelArguments->count, "Stars of UR jewels (default 0)")->check(CLI::Range(0, 3));
@@ -390,26 +392,30 @@ void RegisterGrowth(CLI::App* dev, CliContext& context) {
           ""));
   OnCommand(
       badges, context, badgeArguments,
-      [badgeArguments] { return [grade = badgeArguments->grade](PlayerManager& p) { DevPlayer::RaiseBadges(p, grade); }; },
+      [badgeArguments] {
+        return [grade = badgeArguments->grade](PlayerManager& p) { DevPlayer::RaiseBadges(p, grade); };
+      },
       BadgeSummary);
 
   auto relicArguments = std::make_shared<DevArguments>();
   relicArguments->count = 100;
-  CLI::App* relics = AddDevCommand(
-      dev, "relics", "Roll the relic wheels, unlock and level relics, buy the slots and equip the best",
-      relicArguments->options);
+  CLI::App* relics =
+      AddDevCommand(dev, "relics", "Roll the relic wheels, unlock and level relics, buy the slots and equip the best",
+                    relicArguments->options);
   relics->add_option("--rolls", relicArguments->count, "Junior and senior rolls of each (default 100)")
       ->check(CLI::NonNegativeNumber);
   OnCommand(
       relics, context, relicArguments,
-      [relicArguments] { return [rolls = relicArguments->count](PlayerManager& p) { DevPlayer::RollRelics(p, rolls); }; },
+      [relicArguments] {
+        return [rolls = relicArguments->count](PlayerManager& p) { DevPlayer::RollRelics(p, rolls); };
+      },
       RelicSummary);
 
   auto runeArguments = std::make_shared<DevArguments>();
   runeArguments->count = 3;
-  CLI::App* runes = AddDevCommand(
-      dev, "runes", "Take runes from special offers, raise and equip the best and send three exploring",
-      runeArguments->options);
+  CLI::App* runes =
+      AddDevCommand(dev, "runes", "Take runes from special offers, raise and equip the best and send three exploring",
+                    runeArguments->options);
   runes->add_option("--count", runeArguments->count, "Runes to take (default 3)")->check(CLI::NonNegativeNumber);
   runes->add_option("--level", runeArguments->runeLevel, "Level of the best rune (default its highest)")
       ->check(CLI::NonNegativeNumber);
@@ -426,9 +432,9 @@ void RegisterGrowth(CLI::App* dev, CliContext& context) {
 void RegisterHeroRoad(CLI::App* dev, CliContext& context) {
   auto arguments = std::make_shared<DevArguments>();
   arguments->count = 3;
-  CLI::App* heroRoad = AddDevCommand(
-      dev, "heroroad", "Start a hero-road run and walk rooms towards the boss, winning the elite rooms",
-      arguments->options);
+  CLI::App* heroRoad =
+      AddDevCommand(dev, "heroroad", "Start a hero-road run and walk rooms towards the boss, winning the elite rooms",
+                    arguments->options);
   heroRoad->add_option("--steps", arguments->count, "Rooms to walk (default 3)")->check(CLI::NonNegativeNumber);
   OnCommand(
       heroRoad, context, arguments,
@@ -439,9 +445,9 @@ void RegisterHeroRoad(CLI::App* dev, CliContext& context) {
 void RegisterMissions(CLI::App* dev, CliContext& context) {
   auto arguments = std::make_shared<DevArguments>();
   arguments->level = ConfigLoader::MissonsCount + 1;
-  CLI::App* missions = AddDevCommand(
-      dev, "missions", "Claim finished missions (doing what counting missions count) along the chain",
-      arguments->options);
+  CLI::App* missions =
+      AddDevCommand(dev, "missions", "Claim finished missions (doing what counting missions count) along the chain",
+                    arguments->options);
   missions->add_option("--up-to", arguments->level, "Stop when this mission is in play (default: the chain's end)")
       ->check(CLI::Range(1, ConfigLoader::MissonsCount + 1));
   OnCommand(
@@ -452,8 +458,8 @@ void RegisterMissions(CLI::App* dev, CliContext& context) {
 
 void RegisterAttributes(CLI::App* dev, CliContext& context) {
   auto arguments = std::make_shared<DevArguments>();
-  CLI::App* attributes = AddDevCommand(dev, "attributes", "Print the team's attributes and where they come from",
-                                       arguments->options);
+  CLI::App* attributes =
+      AddDevCommand(dev, "attributes", "Print the team's attributes and where they come from", arguments->options);
   attributes->add_flag("--json", arguments->json, "Print them as one JSON object");
   OnCommand(
       attributes, context, arguments, [] { return [](PlayerManager&) {}; },
@@ -482,8 +488,7 @@ void RegisterLateGame(CLI::App* dev, CliContext& context) {
     // One instant for the whole making, so that the saves follow from the seed and the time.
     std::optional<std::int64_t> time = arguments->time ? ParseLocalTime(*arguments->time) : std::nullopt;
     if (!time) time = Engine::Clock{}.NowUnixMicros();
-    context.exitCode =
-        RunOnPlayer(context, *lateGame, arguments->options, time, MakeLateGamePlayer, LateGameSummary);
+    context.exitCode = RunOnPlayer(context, *lateGame, arguments->options, time, MakeLateGamePlayer, LateGameSummary);
   });
 }
 

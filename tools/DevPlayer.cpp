@@ -42,8 +42,8 @@ void Require(bool condition, const std::string& refusal) {
 }
 
 void RequireOpen(bool unlocked, const char* feature, int unlockLv, const PlayerManager& player) {
-  Require(unlocked, fmt::format("{} open at player level {} (the player is level {})", feature, unlockLv,
-                                player.PlayerLv()));
+  Require(unlocked,
+          fmt::format("{} open at player level {} (the player is level {})", feature, unlockLv, player.PlayerLv()));
 }
 
 // The home screen's choice: the new hero replaces the equipped one (which is
@@ -77,19 +77,15 @@ void MergeInto(PlayerManager& player, const JewelItem& model) {
   EventCenter::Broadcast(EGameEvent::eGameEvent_SynJewel);  // as the jewel screen does after a merge
 }
 
-// Two jewels of the grade below (or, for stars, two UR jewels of one star
-// less) merged into one.
-std::shared_ptr<JewelItem> MakeJewel(PlayerManager& player, AttributeType type, ItemGrade grade,
-                                     std::int32_t stars) {
+// A jewel made as the jewel screen makes it: two of the grade below (for
+// stars, two UR jewels of one star less) merged into one.
+std::shared_ptr<JewelItem> MakeJewel(PlayerManager& player, AttributeType type, ItemGrade grade, std::int32_t stars) {
   if (grade == ItemGrade::D) return NewJewel(player, type, grade);
-  const bool star = stars > 0;
-  const ItemGrade part = star ? grade : GradeBelow(grade);
-  const std::shared_ptr<JewelItem> model = star ? MakeJewel(player, type, part, stars - 1) : NewJewel(player, type, part);
-  if (star) {
-    MakeJewel(player, type, part, stars - 1);
-  } else {
-    NewJewel(player, type, part);
-  }
+  const auto makePart = [&] {
+    return stars > 0 ? MakeJewel(player, type, grade, stars - 1) : NewJewel(player, type, GradeBelow(grade));
+  };
+  const std::shared_ptr<JewelItem> model = makePart();
+  makePart();
   MergeInto(player, *model);
   return model;
 }
@@ -129,7 +125,8 @@ bool NextBadgeStep(PlayerManager& player, AttributeType type, const BadgeItem& b
 }
 
 void RollRelicWheels(PlayerManager& player) {
-  if (!player.HasFreeBaseRelicRoll()) player.AddMaterialItem(MaterialItemType::SecretStoneA, GameUtil::juniorRollRelicCost);
+  if (!player.HasFreeBaseRelicRoll())
+    player.AddMaterialItem(MaterialItemType::SecretStoneA, GameUtil::juniorRollRelicCost);
   Require(!player.RollJuniorRelic().empty(), "a junior relic roll yielded nothing");
   player.AddMaterialItem(MaterialItemType::SecretStoneSS, GameUtil::seniorRollRelicCost);
   Require(!player.RollSeniorRelic().empty(), "a senior relic roll yielded nothing");
@@ -275,8 +272,6 @@ bool AdvanceCounter(PlayerManager& player, const Mission& mission) {
   return true;
 }
 
-Json AttributeMapJson(const AttributeMap& attributes) { return EnumMapToJson(attributes); }
-
 std::string AttributeLine(const Json& attributes) {
   std::string line;
   for (const auto& [name, value] : attributes.items()) {
@@ -302,7 +297,8 @@ void ChangeMaterials(PlayerManager& player, const std::vector<MaterialAmount>& a
   for (const auto& [type, number] : amounts) {
     const std::int32_t held = player.GetMaterialItemNumber(type);
     Require(number >= 0 || held >= -static_cast<std::int64_t>(number),
-            fmt::format("the player holds {} {}, fewer than {} to take", held, EnumText(type), -static_cast<std::int64_t>(number)));
+            fmt::format("the player holds {} {}, fewer than {} to take", held, EnumText(type),
+                        -static_cast<std::int64_t>(number)));
   }
   for (const auto& [type, number] : amounts) {
     if (number >= 0) {
@@ -426,8 +422,8 @@ void CollectRunes(PlayerManager& player, std::int32_t count, const std::optional
 }
 
 void WalkHeroRoad(PlayerManager& player, std::int32_t steps) {
-  RequireOpen(player.IsBattleModeUnlocked(BattleMode::HeroRoadElite), "the hero road", GeneralSettings::HeroRoadUnlockLv,
-              player);
+  RequireOpen(player.IsBattleModeUnlocked(BattleMode::HeroRoadElite), "the hero road",
+              GeneralSettings::HeroRoadUnlockLv, player);
   player.CheckDailyInfo();
   if (!player.HeroRoadHasStart()) StartHeroRoadRun(player);
   for (std::int32_t step = 0; step < steps && player.HeroRoadCanLeave(); ++step) {
@@ -453,22 +449,22 @@ Json AttributesJson(const PlayerManager& player) {
   const CharacterAttributes& team = player.PlayerAttributes();
   Json json;
   json["playerLv"] = player.PlayerLv();
-  json["attributes"] = AttributeMapJson(team.allAttributes);
+  json["attributes"] = EnumMapToJson(team.allAttributes);
   // What battles use: capped dodge and cool-down reduction, crit damage with its base.
   json["effective"] = {{"DodgeChance", team.DodgeChance()},
                        {"CritDamage", team.CritDamage()},
                        {"SkillCDReduction", team.SkillCDReduction()}};
-  json["teamSums"] = AttributeMapJson(team.teamSumBaseAttributes);
+  json["teamSums"] = EnumMapToJson(team.teamSumBaseAttributes);
   json["heroes"] = Json::array();
   for (const auto& [type, item] : player.EquipedItems()) {
     json["heroes"].push_back({{"class", EnumText(type)},
                               {"grade", EnumText(item->Grade())},
                               {"lv", item->Lv()},
-                              {"attributes", AttributeMapJson(item->itemAttributes().allAttributes)}});
+                              {"attributes", EnumMapToJson(item->itemAttributes().allAttributes)}});
   }
-  json["growth"] = {{"jewel", AttributeMapJson(player.JewelAttrs())},
-                    {"badge", AttributeMapJson(player.BadgeAttribute())},
-                    {"rune", AttributeMapJson(player.RuneAttribute())}};
+  json["growth"] = {{"jewel", EnumMapToJson(player.JewelAttrs())},
+                    {"badge", EnumMapToJson(player.BadgeAttribute())},
+                    {"rune", EnumMapToJson(player.RuneAttribute())}};
   return json;
 }
 
@@ -483,9 +479,10 @@ std::string AttributesText(const PlayerManager& player) {
   text += fmt::format("Heroes ({}):\n", json["heroes"].size());
   for (const Json& hero : json["heroes"]) {
     const Json& attributes = hero["attributes"];
-    text += fmt::format("  {:<8} {:<3} Lv.{:<3} Health {:.6g} Attack {:.6g} Defense {:.6g}\n", hero["class"].get<std::string>(),
-                        hero["grade"].get<std::string>(), hero["lv"].get<int>(), attributes["Health"].get<float>(),
-                        attributes["Attack"].get<float>(), attributes["Defense"].get<float>());
+    text += fmt::format("  {:<8} {:<3} Lv.{:<3} Health {:.6g} Attack {:.6g} Defense {:.6g}\n",
+                        hero["class"].get<std::string>(), hero["grade"].get<std::string>(), hero["lv"].get<int>(),
+                        attributes["Health"].get<float>(), attributes["Attack"].get<float>(),
+                        attributes["Defense"].get<float>());
   }
   for (const auto& [system, attributes] : json["growth"].items()) {
     text += fmt::format("From {}s: {}\n", system, AttributeLine(attributes));

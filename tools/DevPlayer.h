@@ -60,8 +60,8 @@ void OpenChestsForTeam(PlayerManager& player, std::int32_t chests);
 // allows), makes one jewel of the grade and stars per slot (by merging two of
 // the grade below, or two of one star less, as the jewel screen does) and
 // equips the best jewels.
-void FillJewelTable(PlayerManager& player, const std::optional<std::string>& table,
-                    Vandrel::QM::Core::ItemGrade grade, std::int32_t stars);
+void FillJewelTable(PlayerManager& player, const std::optional<std::string>& table, Vandrel::QM::Core::ItemGrade grade,
+                    std::int32_t stars);
 // Jewels for the inventory: count of each type at each grade from D to the
 // grade below top, unequipped.
 void AddSpareJewels(PlayerManager& player, std::int32_t count, Vandrel::QM::Core::ItemGrade top);

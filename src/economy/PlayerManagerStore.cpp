@@ -3,6 +3,7 @@
 // and checked again on confirmation, which pays before it gives.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventCenter.h"
@@ -15,7 +16,6 @@
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::CoinExchangeRow;
-using Vandrel::QM::Core::GemExchangeDaily;
 using Vandrel::QM::Core::GemExchangeRow;
 using Vandrel::QM::Core::MaterialItemType;
 using Vandrel::QM::Core::RewardItem;

@@ -75,7 +75,7 @@ void Store::Init() {
   isBuy = false;
 }
 
-std::int32_t Store::Price() const { return static_cast<std::int32_t>(static_cast<double>(discountWeight) * itemValue); }
+std::int32_t Store::Price() const { return Saturating::FloatToInt32(discountWeight * static_cast<float>(itemValue)); }
 
 void to_json(Json& json, const Store& store) {
   json = Json::object();

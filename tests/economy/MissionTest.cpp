@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ConfigLoader.h"
@@ -196,18 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The facade subscribed before any mission, so its listener has advanced the
-// level when the mission re-reads it.
-TEST_F(MissionTest, ChapterAndEliteMissionsReadTheLevelTheFacadeHasAdvanced) {
-  for (const auto& [kind, event] : {std::pair{3, EGameEvent::eGameEvent_ChapterModeLevelPassed},
-                                    std::pair{5, EGameEvent::eGameEvent_EliteModeLevelPassed}}) {
-    WriteChain({Row(kind, 1)});
-    RestartPlayer();
-    EventCenter::Broadcast(event);
-    EXPECT_TRUE(Top().isFinish) << "kind " << kind;
-    EXPECT_EQ(Top().currentPrograss, 1) << "kind " << kind;
-    std::filesystem::remove_all(dataDir + "/UserData");
-  }
+// level when a chapter or elite mission re-reads it.
+class LevelPassedMissionTest : public MissionTest,
+                               public ::testing::WithParamInterface<std::pair<int, EGameEvent>> {};
+
+TEST_P(LevelPassedMissionTest, ReadsTheLevelTheFacadeHasAdvanced) {
+  const auto [kind, event] = GetParam();
+  WriteChain({Row(kind, 1)});
+  Player();
+  EventCenter::Broadcast(event);
+  EXPECT_TRUE(Top().isFinish);
+  EXPECT_EQ(Top().currentPrograss, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ChapterAndElite, LevelPassedMissionTest,
+                         ::testing::Values(std::pair{3, EGameEvent::eGameEvent_ChapterModeLevelPassed},
+                                           std::pair{5, EGameEvent::eGameEvent_EliteModeLevelPassed}));
 
 TEST_F(MissionTest, BadgeAndRuneMissionsFollowTheirOperations) {
   WriteChain({Row(9, 2), Row(8, 2)});

@@ -21,10 +21,10 @@ using namespace Vandrel::QM::Core;
 namespace {
 
 const std::vector<MaterialItemType> kCounted{
-    MaterialItemType::Coin,         MaterialItemType::Gem,           MaterialItemType::Chest,
-    MaterialItemType::Booster,      MaterialItemType::JewelKey,      MaterialItemType::AncientDebris,
-    MaterialItemType::AncientEssence, MaterialItemType::HeroProofB,  MaterialItemType::HeroProofS,
-    MaterialItemType::HeroProofSSR, MaterialItemType::SecretStoneA,  MaterialItemType::SecretStoneSS,
+    MaterialItemType::Coin,           MaterialItemType::Gem,          MaterialItemType::Chest,
+    MaterialItemType::Booster,        MaterialItemType::JewelKey,     MaterialItemType::AncientDebris,
+    MaterialItemType::AncientEssence, MaterialItemType::HeroProofB,   MaterialItemType::HeroProofS,
+    MaterialItemType::HeroProofSSR,   MaterialItemType::SecretStoneA, MaterialItemType::SecretStoneSS,
     MaterialItemType::ArenaEntry,
 };
 
@@ -131,8 +131,9 @@ TEST_F(DevCommandsTest, RefusalsExitWithOneSayWhyAndChangeNothing) {
   };
   // A new player is level 1: every growth system is closed.
   const std::vector<Case> cases{
-      {"jewels", "level 15"},        {"badges", "level 40"},          {"relics", "level 60"},
-      {"runes", "level 25"},         {"heroroad", "level 40"},        {"chest --level 3", "level 5"},
+      {"jewels", "level 15"},        {"badges", "level 40"},
+      {"relics", "level 60"},        {"runes", "level 25"},
+      {"heroroad", "level 40"},      {"chest --level 3", "level 5"},
       {"materials Gem=-1", "fewer"}, {"materials Coin=7 Gem=-1", "fewer"},
   };
   for (const Case& c : cases) {
@@ -241,8 +242,9 @@ TEST_F(DevCommandsTest, GrowthCommandsUseOnlyWhatTheyGrant) {
 TEST_F(DevCommandsTest, AFailedSaveExitsWithOneAndKeepsTheOldFiles) {
   ASSERT_EQ(Dev("level --level 5").exitCode, 0);
   const std::string blocker = (ServerFolder(folder) / "BaseDataManager.json.tmp-").string();
-  const CliRun run = RunCommand("mkdir " + blocker + "$$ && exec " CHESTBOUND_BINARY_DIR
-                                "/chestbound-cli dev materials Gem=5 --data-dir " + folder);
+  const CliRun run =
+      RunCommand("mkdir " + blocker +
+                 "$$ && exec " CHESTBOUND_BINARY_DIR "/chestbound-cli dev materials Gem=5 --data-dir " + folder);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("saving the player failed"), std::string::npos) << run.err;
   for (const auto& entry : fs::directory_iterator(ServerFolder(folder))) {

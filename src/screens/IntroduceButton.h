@@ -1,0 +1,13 @@
+#pragma once
+#include "screens/WidgetTypes.h"
+
+// A hint button: a click shows its HintType on the tip widget's hover panel
+// at the pointer.
+class IntroduceButton {
+ public:
+  explicit IntroduceButton(HintType hintType) : hintType(hintType) {}
+
+  void OnClick(float pointerX, float pointerY) const;
+
+  HintType hintType;
+};
