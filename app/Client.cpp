@@ -2,27 +2,39 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "MainScene.h"
+#include "ScriptRunner.h"
+#include "Screenshot.h"
 #include "SdlDevice.h"
+#include "core/Json.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
+#include "support/LanguageSetting.h"
+#include "ui/Fonts.h"
+#include "ui/Screens.h"
+#include "ui/Ui.h"
 
 namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A stall (a dragged window, a debugger) never advances the game by more than this.
+constexpr float kLongestFrame = 0.25f;
+constexpr const char* kBootScreen = "Boot";
 
 Engine::Settings MakeSettings(const ClientOptions& options, const std::string& dataDir) {
   Engine::Settings settings;
@@ -45,7 +57,9 @@ int RunHeadless(const ClientOptions& options) {
 
 class Window {
  public:
-  bool Open() {
+  // A script run draws with the software renderer, so its pictures are the
+  // same on every machine; a player gets the fastest renderer there is.
+  bool Open(bool software) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr,
                    "chestbound: cannot open a window (%s).\n"
@@ -63,23 +77,25 @@ class Window {
       return false;
     }
     window_ = SDL_CreateWindow("Chestbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                               kWindowHeight, SDL_WINDOW_SHOWN);
+                               kWindowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
       std::fprintf(stderr, "chestbound: cannot create the window (%s). Try --headless.\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
       std::fprintf(stderr, "chestbound: cannot create a renderer (%s).\n", SDL_GetError());
       return false;
     }
+    // The game is laid out for 540 x 960; a smaller or larger window scales it.
+    SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the game writes nothing outside its data folder
     io.LogFilename = nullptr;
-    ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    io.DisplaySize = ImVec2(kWindowWidth, kWindowHeight);
     ImGui_ImplSDLRenderer_Init(renderer_);
     return true;
   }
@@ -87,7 +103,6 @@ class Window {
   ~Window() {
     if (ImGui::GetCurrentContext() != nullptr) {
       ImGui_ImplSDLRenderer_Shutdown();
-      ImGui_ImplSDL2_Shutdown();
       ImGui::DestroyContext();
     }
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -95,7 +110,6 @@ class Window {
     SDL_Quit();
   }
 
-  SDL_Window* Sdl() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
@@ -103,66 +117,188 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
 };
 
-void DrawPlaceholderHome() {
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(ImVec2(kWindowWidth, kWindowHeight));
-  ImGui::Begin("Home", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::Text("Chestbound");
-  ImGui::Separator();
-  ImGui::Text("Your heroes are waiting for their first chest.");
-  ImGui::End();
-}
-
-int RunWindowed(const ClientOptions& options) {
-  Window window;
-  if (!window.Open()) return 1;
-  const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
-  Engine::Start(MakeSettings(options, dataDir), std::make_unique<SdlDevice>(dataDir));
-  {
-    PlayerManager facade;
-    bool running = true;
-    bool paused = false;
-    auto last = std::chrono::steady_clock::now();
-    while (running) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
-        if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_WINDOWEVENT) {
-          const auto e = event.window.event;
-          const bool away = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
-          const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
-          if (away && !paused) facade.OnApplicationPause(true);
-          if (back && paused) facade.OnApplicationPause(false);
-          if (away) paused = true;
-          if (back) paused = false;
-        }
-      }
-      const auto now = std::chrono::steady_clock::now();
-      const float dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-      Engine::Frames().Tick(dt);
-
-      ImGui_ImplSDLRenderer_NewFrame();
-      ImGui_ImplSDL2_NewFrame();
-      ImGui::NewFrame();
-      DrawPlaceholderHome();
-      ImGui::Render();
-      SDL_SetRenderDrawColor(window.Renderer(), 20, 22, 30, 255);
-      SDL_RenderClear(window.Renderer());
-      ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-      SDL_RenderPresent(window.Renderer());
-
-      // 60 frames per second.
-      const auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<float>(kFrameSeconds));
-      const auto left = frameEnd - std::chrono::steady_clock::now();
-      if (left.count() > 0) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+// Every text of every language, so the fonts hold exactly the characters in use.
+std::vector<std::string> LocalizationTexts() {
+  std::vector<std::string> texts;
+  for (const Localize language : {Localize::English, Localize::Chinese, Localize::TraditionalChinese}) {
+    const auto text = Engine::Res().LoadText(LanguageSetting::TablePath(language));
+    if (!text) continue;
+    const Json table = Json::parse(*text, nullptr, false);
+    if (!table.is_object()) continue;
+    for (const auto& [key, value] : table.items()) {
+      if (value.is_string()) texts.push_back(value.get<std::string>());
     }
   }
+  return texts;
+}
+
+class Client {
+ public:
+  Client(const ClientOptions& options, Window& window, SdlDevice& device, std::optional<ScriptRunner> script)
+      : options_(options), window_(window), device_(device), script_(std::move(script)), ui_(&fonts_) {}
+
+  int Run() {
+    fonts_.Build(LocalizationTexts());
+    ui::Screens().Replace(kBootScreen);
+    GameLog::SetEnabled(options_.log);  // the boot screen switched the log off; --log asks for it
+    int exitCode = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+      if (!PollEvents()) break;
+      if (script_) script_->BeforeFrame(ui_);
+      const auto now = std::chrono::steady_clock::now();
+      const float dt = script_ ? kFrameSeconds
+                               : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kLongestFrame);
+      last = now;
+      Step(dt);
+      DrawFrame(dt, true);
+      if (script_) {
+        const ScriptRunner::Status status = script_->AfterFrame(ui_, [this] { return Shoot(); });
+        if (rastered_) SDL_RenderPresent(window_.Renderer());
+        if (status != ScriptRunner::Status::Running) {
+          exitCode = status == ScriptRunner::Status::Failed ? 1 : 0;
+          break;
+        }
+        continue;
+      }
+      SDL_RenderPresent(window_.Renderer());
+      Pace(last);
+    }
+    if (options_.screenshotFile) {
+      if (!script_) DrawFrame(0.0f, false);  // the last frame again, as it stands
+      if (!WriteScreenshot(Shoot(), *options_.screenshotFile)) exitCode = 1;
+    }
+    scene_.reset();
+    ui::Screens().CloseAll();
+    return exitCode;
+  }
+
+ private:
+  bool PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+          if (!script_ && event.button.button == SDL_BUTTON_LEFT) ui_.PointerDown(Pos(event.button.x, event.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (!script_ && event.button.button == SDL_BUTTON_LEFT) ui_.PointerUp(Pos(event.button.x, event.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (!script_) ui_.PointerMove(Pos(event.motion.x, event.motion.y));
+          break;
+        case SDL_MOUSEWHEEL:
+          if (!script_) {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            float lx = 0;
+            float ly = 0;
+            SDL_RenderWindowToLogical(window_.Renderer(), x, y, &lx, &ly);
+            ui_.Wheel(ImVec2(lx, ly), static_cast<float>(event.wheel.y));
+          }
+          break;
+        case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+        default: break;
+      }
+    }
+    return true;
+  }
+
+  // The renderer holding the last drawn frame, shown in the window too.
+  SDL_Renderer* Shoot() {
+    if (script_ && !rastered_) Raster();
+    return window_.Renderer();
+  }
+
+  static ImVec2 Pos(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+  void OnWindowEvent(Uint8 e) {
+    const bool away = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
+    const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (scene_ && away && !paused_) scene_->Facade().OnApplicationPause(true);
+    if (scene_ && back && paused_) scene_->Facade().OnApplicationPause(false);
+    if (away) paused_ = true;
+    if (back) paused_ = false;
+  }
+
+  void Step(float dt) {
+    device_.Loader().Advance();
+    Engine::Frames().Tick(dt);
+    const Engine::ISceneLoader& loader = device_.SceneLoader();
+    if (!scene_ && loader.IsLoaded() && loader.IsActivated()) scene_ = std::make_unique<MainScene>();
+  }
+
+  void DrawFrame(float dt, bool update) {
+    rastered_ = false;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(kWindowWidth, kWindowHeight);
+    io.DeltaTime = dt > 0.0f ? dt : kFrameSeconds;
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+    ui_.BeginFrame(ImGui::GetBackgroundDrawList());
+    if (update) ui::Screens().UpdateAll(dt);
+    ui::Screens().DrawAll(ui_);
+    ui_.EndFrame();
+    ImGui::Render();
+    ui::Screens().RemoveClosed();
+    // A script run rasterizes only the frames it looks at (software drawing
+    // is the slow part of a frame); the window shows those.
+    if (!script_) Raster();
+  }
+
+  void Raster() {
+    rastered_ = true;
+    SDL_SetRenderDrawColor(window_.Renderer(), 20, 22, 30, 255);
+    SDL_RenderClear(window_.Renderer());
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  }
+
+  void Pace(std::chrono::steady_clock::time_point frameStart) const {
+    const int fps = std::max(1, device_.TargetFrameRate());
+    const auto frameEnd = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(1.0 / fps));
+    const auto left = frameEnd - std::chrono::steady_clock::now();
+    if (left.count() > 0) {
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+    }
+  }
+
+  const ClientOptions& options_;
+  Window& window_;
+  SdlDevice& device_;
+  std::optional<ScriptRunner> script_;
+  ui::Fonts fonts_;
+  ui::Ui ui_;
+  std::unique_ptr<MainScene> scene_;
+  bool paused_ = false;
+  bool rastered_ = false;  // the last drawn frame is in the renderer
+};
+
+int RunWindowed(const ClientOptions& options) {
+  std::optional<ScriptRunner> script;
+  if (options.scriptFile) {
+    std::string error;
+    script = ScriptRunner::Load(*options.scriptFile, error);
+    if (!script) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+  }
+  Window window;
+  if (!window.Open(script.has_value())) return 1;
+  const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
+  auto device = std::make_unique<SdlDevice>(dataDir);
+  SdlDevice& sdlDevice = *device;
+  Engine::Start(MakeSettings(options, dataDir), std::move(device));
+  int exitCode = 0;
+  {
+    Client client(options, window, sdlDevice, std::move(script));
+    exitCode = client.Run();
+  }
   Engine::Shutdown();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace

@@ -1,29 +1,32 @@
 #include "SdlDevice.h"
 
+#include "core/ConfigLoader.h"
 #include "engine/GameLog.h"
+#include "support/LanguageSetting.h"
 
-SdlAudio::SdlAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    GameLog::Log(std::string("no audio device, the game runs silent: ") + SDL_GetError());
-    return;
+namespace {
+
+std::vector<StepSceneLoader::Step> MainSceneSteps() {
+  std::vector<StepSceneLoader::Step> steps;
+  for (int id = 0; id < ConfigLoader::TableCount; ++id) {
+    steps.emplace_back([id] { ConfigLoader::Table(static_cast<ConfigLoader::TableId>(id)); });
   }
-  SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ == 0) GameLog::Log(std::string("no audio device, the game runs silent: ") + SDL_GetError());
+  steps.emplace_back([] { LanguageSetting::InitLanguage(); });
+  return steps;
 }
 
-SdlAudio::~SdlAudio() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}  // namespace
+
+float StepSceneLoader::Progress() const {
+  if (!begun_ || steps_.empty()) return begun_ ? 1.0f : 0.0f;
+  return static_cast<float>(done_) / static_cast<float>(steps_.size());
 }
 
-void SdlAudio::SetMasterVolume(float volume) { volume_ = volume; }
-void SdlAudio::Play(int, bool) {}
-void SdlAudio::Stop(int) {}
-bool SdlAudio::IsPlaying(int) const { return false; }
+void StepSceneLoader::Advance() {
+  if (begun_ && done_ < steps_.size()) steps_[done_++]();
+}
+
+SdlDevice::SdlDevice(std::string dataPath) : dataPath_(std::move(dataPath)), loader_(MainSceneSteps()) {}
 
 std::string SdlDevice::SystemLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -37,7 +40,10 @@ std::string SdlDevice::SystemLanguage() {
   return code;
 }
 
-void SdlDevice::RequestReview() { GameLog::Log("review prompt requested (the desktop has no store)"); }
+void SdlDevice::RequestReview() {
+  ++reviewRequests_;
+  GameLog::Log("review prompt requested (the desktop has no store)");
+}
 
 std::string SdlDevice::DefaultDataPath() {
   char* path = SDL_GetPrefPath("Vandrel", "Chestbound");

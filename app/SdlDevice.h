@@ -1,45 +1,58 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "SdlAudio.h"
 #include "engine/Device.h"
 
-// The device services of the desktop: SDL's locale and audio. The data folder
-// is resolved before the engine starts and passed in.
-class SdlAudio final : public Engine::IAudioOutput {
+// Loads the main scene one step per frame (the configuration tables), so the
+// boot screen's bar shows real progress.
+class StepSceneLoader final : public Engine::ISceneLoader {
  public:
-  SdlAudio();
-  ~SdlAudio() override;
-  SdlAudio(const SdlAudio&) = delete;
-  SdlAudio& operator=(const SdlAudio&) = delete;
+  using Step = std::function<void()>;
+  explicit StepSceneLoader(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
-  bool Available() const { return device_ != 0; }
-  void SetMasterVolume(float volume) override;
-  float MasterVolume() const override { return volume_; }
-  void Play(int soundId, bool loop) override;
-  void Stop(int soundId) override;
-  bool IsPlaying(int soundId) const override;
+  void BeginLoad() override { begun_ = true; }
+  float Progress() const override;
+  bool IsLoaded() const override { return begun_ && done_ == steps_.size(); }
+  void Activate() override { activated_ = true; }
+  bool IsActivated() const override { return activated_; }
+  // Once per frame: runs the next step while loading.
+  void Advance();
 
  private:
-  SDL_AudioDeviceID device_ = 0;
-  float volume_ = 1.0f;
+  std::vector<Step> steps_;
+  std::size_t done_ = 0;
+  bool begun_ = false;
+  bool activated_ = false;
 };
 
+// The device services of the desktop: SDL's locale and audio, the main
+// scene's loading, and a review prompt that is only recorded (no store here).
+// The data folder is resolved before the engine starts and passed in.
 class SdlDevice final : public Engine::IDeviceServices {
  public:
-  explicit SdlDevice(std::string dataPath) : dataPath_(std::move(dataPath)) {}
+  explicit SdlDevice(std::string dataPath);
   std::string PersistentDataPath() override { return dataPath_; }
   std::string SystemLanguage() override;
   void RequestReview() override;
+  void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   Engine::IAudioOutput& Audio() override { return audio_; }
   Engine::ISceneLoader& SceneLoader() override { return loader_; }
+
+  StepSceneLoader& Loader() { return loader_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  int ReviewRequests() const { return reviewRequests_; }
 
   static std::string DefaultDataPath();
 
  private:
   std::string dataPath_;
   SdlAudio audio_;
-  Engine::InstantSceneLoader loader_;
+  StepSceneLoader loader_;
+  int targetFrameRate_ = 60;
+  int reviewRequests_ = 0;
 };

@@ -637,16 +637,30 @@ def build_guard():
 # Arena opponents
 # ---------------------------------------------------------------------------------------------
 
-# An opponent of level l fights like a player of that level who keeps the usual grade and uses
-# the growth systems as monsters assume: base + growth bonus, times grade and percentages.
+# An opponent of level l is an even fight (about half the battles won, checked headless) for a
+# player of that level who keeps the usual grade and uses the growth systems as monsters assume.
+# The opponent's heroes are row value x GradeModify x class: the grade scales only the item's own
+# values, so the growth bonus enters the base divided by it. Opponents fight without special
+# attributes while a player's team pools the specials of its items, which grow with the grade;
+# PVP_SPECIALS_MAKEUP (measured) makes that up. The grade never falls with the level, so a
+# higher opponent is never the weaker one.
+PVP_SPECIALS_MAKEUP = [1.0, 1.02, 1.05, 1.07, 1.11, 1.12, 1.15, 1.15]  # by grade D..UR
+
+
+def pvp_grade(lv):
+    return max(kept_grade_at_player_level(x) for x in range(1, lv + 1))
+
+
 def build_pvp():
     rows = OrderedDict()
     for lv in range(1, PVP_LEVELS + 1):
-        grade = kept_grade_at_player_level(lv)
+        grade = pvp_grade(lv)
+        grade_x = GRADE_MODIFIER[grade - 1]
         row = OrderedDict()
         for attr in BASE_ATTRS:
-            row[attr] = whole(hero_base(lv, attr) + expected_abs_bonus(lv, attr))
-        row["GradeModify"] = num(GRADE_MODIFIER[grade - 1] * expected_rel_bonus(lv), 3)
+            row[attr] = whole(hero_base(lv, attr) + expected_abs_bonus(lv, attr) / grade_x)
+        row["GradeModify"] = num(grade_x * expected_rel_bonus(lv) * PVP_SPECIALS_MAKEUP[grade - 1], 3)
+        # Read only for an opponent's focus and extra attributes (none of the generated ones).
         for attr in SPECIAL_ATTRS:
             row[attr] = chance(2 * special_base(lv, attr), "pvp %d %s" % (lv, attr))
         rows[str(lv)] = row
@@ -794,7 +808,8 @@ def build_jewels():
 # pays at once; the SSR and UR tables carry the curve's steep last twenty levels (x10 from 80 to
 # 100 while jewel income only quadruples). Vigor and Fury lean: the named type gets more slots
 # and a bigger multiplier, the others less than on the Balance table of their time. Prices are
-# what the gems of the levels before pay (about 60 a level at 20, 100 at 40, 150 at 60, 300 at 85).
+# what the gems of the levels before pay (about 40 a level at 20, 85 at 40, 135 at 60 and 550 at
+# 85, where a level takes days) after the jewel chests bought with half of them.
 JEWEL_TABLES = [
     # name, slots H/A/D, multipliers H/A/D, unlock level, gems, extras
     ("Balance_C", (2, 2, 2), (1.0, 1.0, 1.0), 15, 0, []),
@@ -860,7 +875,7 @@ BADGE_SPECIAL_SHARE = [0.1, 0.2, 0.35, 0.5, 0.75, 1.0]  # B .. UR share of the t
 
 # Prices in the grade's hero proof (B, A: proof B; S, SS: proof S; SSR, UR: proof SSR), set so
 # that the reference pays what the modes pay by then: 2,330 proof B by 70 (the modes pay about
-# 2,280), 4,380 by 85 (4,440), 7,180 by 90 (7,450); 1,220 proof S by 95 (1,180). The 400 proof
+# 2,280), 4,380 by 85 (4,800), 7,180 by 90 (7,450); 1,220 proof S by 95 (1,180). The 400 proof
 # SSR of the last grade only the store and the gem exchange sell (10 a day for 160 gems).
 # Unlocking grows dearer badge by badge, so the tier bonus comes when the curve expects it
 # (around 70) and not as soon as eleven cheap unlocks are paid.
@@ -963,15 +978,26 @@ def build_relics():
 # Runes
 # ---------------------------------------------------------------------------------------------
 
-# The equipped rune is the main source of health/attack/defence percentages. A maxed rune of
-# grade g gives about what monsters assume runes give at the level where that grade becomes
-# common: D ~3%, A ~10%, SS ~25%, UR 50% (all three stats); the leaning stat gets +50%.
+# The equipped rune gives the percentages that are the rune part of the monsters' percentage:
+# nothing up to 30, 0.23% at 40, 0.45% at 50, 1.65% at 70, 2.25% at 80, then 12.9% at 85, 23.6%
+# at 90 and 45% at 100. From A up a grade starts at what the curve expects at the level it is
+# first offered and tops out at what it expects when the next grade is, both divided by the
+# square root of the lean, so the named stat (25% more on its base) and the other two stay as
+# close. D, C and B runes come while the curve is still flat and give next to nothing: at the
+# unlock a rune is worth its exploring (essence from the first hour).
+# Reference: 25 D (0.02%; first step at most 0.03%), 40 A, 50 A at level 4, 55 S, 70 SS, 80 SSR,
+# 85 SSR at level 8, 90 UR, 95 UR at level 10, 100 UR at its top.
 RUNE_NAMES = OrderedDict([("Verdant", "Health"), ("Ember", "Attack"), ("Granite", "Defense")])
-RUNE_TOP = [0.03, 0.05, 0.075, 0.10, 0.15, 0.25, 0.35, 0.50]   # maxed, per grade D .. UR
-RUNE_MAX_LEVEL = [5, 6, 8, 10, 12, 14, 16, 20]
+RUNE_LEAN = 1.25
+RUNE_LOW = [(0.0002, 0.0017), (0.00025, 0.0018), (0.0005, 0.002)]  # D, C, B: base and top
+RUNE_MAX_LEVEL = [5, 5, 6, 8, 10, 10, 15, 20]
 RUNE_BUY = [5, 10, 20, 35, 60, 100, 150, 250]                  # ancient debris
-RUNE_ORDER_START = [20, 30, 50, 80, 120, 180, 260, 360]        # essence per step, level 0
-RUNE_EXPLORE = [5, 8, 12, 18, 26, 36, 48, 64]                  # essence per hour exploring
+# Essence per step at level 0; the last level's steps cost twice as much. The steps of a grade
+# cost what the modes and three exploring runes pay between its offer level and the next
+# grade's: D 4,850 in all (25 to 40), A 14,400 (40 to 55), S 19,300 (55 to 70), SS 21,000 (70 to
+# 80), SSR 44,700 (80 to 90), UR 224,000 (90 to 100, some 85 days).
+RUNE_ORDER_START = [130, 130, 140, 240, 260, 280, 400, 1500]
+RUNE_EXPLORE = [2, 2.5, 3, 4, 6, 8, 12, 16]                    # essence per hour exploring
 RUNE_EXTRA = {"Verdant": "HealthSteal", "Ember": "CritChance", "Granite": "DamageReduction"}
 # Normal refreshes (coins) offer up to SS, common grades most; special refreshes (gems) skip
 # D and C and favour the top. A grade appears in offers from the level it is meant for.
@@ -980,15 +1006,27 @@ RUNE_SPECIAL_WEIGHT = [0, 0, 20, 25, 22, 16, 10, 7]
 RUNE_LEVEL_LIMIT = [25, 25, 30, 40, 55, 70, 80, 90]
 
 
+def rune_part(level):
+    """The rune part of the monsters' percentage at a player level."""
+    return _piecewise(RUNE_REL, _t(level, UNLOCK["Rune"])) * 0.5 * 0.9
+
+
+def rune_base_and_top(g):
+    if g < len(RUNE_LOW):
+        return RUNE_LOW[g]
+    top_level = RUNE_LEVEL_LIMIT[g + 1] - 1 if g + 1 < len(GRADES) else MAX_PLAYER_LV
+    lean = math.sqrt(RUNE_LEAN)
+    return rune_part(RUNE_LEVEL_LIMIT[g]) / lean, rune_part(top_level) / lean
+
+
 def build_runes():
     rows = OrderedDict()
     for g, grade in enumerate(GRADES):
         for name, lean in RUNE_NAMES.items():
-            top, max_lv = RUNE_TOP[g], RUNE_MAX_LEVEL[g]
-            base = top * 0.4            # bought at 40% of its top, levels add the rest
+            (base, top), max_lv = rune_base_and_top(g), RUNE_MAX_LEVEL[g]
             per_level = (top - base) / max_lv
             plus = {a: base for a in BASE_ATTRS}
-            plus[lean] = base * 1.5
+            plus[lean] = base * RUNE_LEAN
             extras = []
             if g >= 3:  # A and above carry a small special attribute
                 extras.append((RUNE_EXTRA[name], chance(0.005 * (g - 2), "rune %s_%s" % (name, grade))))
@@ -996,11 +1034,11 @@ def build_runes():
             rune_type = "%s_%s" % (name, grade)
             rows[rune_type] = OrderedDict([
                 ("runeType", rune_type), ("grade", grade),
-                ("healthPlus", num(plus["Health"], 4)), ("attackPlus", num(plus["Attack"], 4)),
-                ("defensePlus", num(plus["Defense"], 4)), ("extraAttributes", pairs(extras)),
-                ("maxLevel", str(max_lv)), ("plusPerLevel", num(per_level, 4)),
+                ("healthPlus", num(plus["Health"], 6)), ("attackPlus", num(plus["Attack"], 6)),
+                ("defensePlus", num(plus["Defense"], 6)), ("extraAttributes", pairs(extras)),
+                ("maxLevel", str(max_lv)), ("plusPerLevel", num(per_level, 6)),
                 ("buyCost", str(RUNE_BUY[g])), ("orderCount", "5"),
-                ("orderCostStart", str(start)), ("orderCostEnd", str(start * 4)),
+                ("orderCostStart", str(start)), ("orderCostEnd", str(start * 2)),
                 ("breakdownBaseGain", str(2 * RUNE_BUY[g])),
                 ("breakdownOrderRefund", "0.6"),
                 ("ancientExploreGain", num(RUNE_EXPLORE[g] * (1.2 if lean == "Health" else 1.0), 2)),
@@ -1117,8 +1155,8 @@ MISSION_OPENING = [
 
 # The features that open after the opening, in the order of their unlock levels: the mission
 # that reaches the level pays what the new feature spends, and the feature's first goal comes
-# right after it. Store, guard mode and hero road have no mission kind of their own; their
-# level mission pays their currency (gems) or that of their neighbour.
+# right after it. The store, guard mode, hero road and fortune wheel have no mission kind of
+# their own; each opens at the level of a feature in this list (noted beside it).
 FEATURE_STEPS = [
     # unlock level, reward of the level mission, first goal
     (UNLOCK["EliteMode"], ("Gem", 100), ("elite", 1)),             # and the store

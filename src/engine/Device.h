@@ -10,19 +10,24 @@ class IAudioOutput {
   virtual ~IAudioOutput() = default;
   virtual void SetMasterVolume(float volume) = 0;
   virtual float MasterVolume() const = 0;
-  // Starts a sound; a looping sound plays until stopped.
+  // Starts a play of the sound beside any plays of it still running; a
+  // looping play runs until stopped.
   virtual void Play(int soundId, bool loop) = 0;
+  // Stops every play of the sound.
   virtual void Stop(int soundId) = 0;
   virtual bool IsPlaying(int soundId) const = 0;
 };
 
 // Loading of the main scene in the background, with its progress (0 to 1).
+// The loaded scene is entered only when it is activated.
 class ISceneLoader {
  public:
   virtual ~ISceneLoader() = default;
   virtual void BeginLoad() = 0;
   virtual float Progress() const = 0;
   virtual bool IsLoaded() const = 0;
+  virtual void Activate() = 0;
+  virtual bool IsActivated() const = 0;
 };
 
 // What the device offers besides drawing.
@@ -35,6 +40,8 @@ class IDeviceServices {
   virtual std::string SystemLanguage() = 0;
   // The store's review prompt.
   virtual void RequestReview() = 0;
+  // The frame rate the game asks for.
+  virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual IAudioOutput& Audio() = 0;
   virtual ISceneLoader& SceneLoader() = 0;
 };
@@ -57,9 +64,12 @@ class InstantSceneLoader final : public ISceneLoader {
   void BeginLoad() override { loaded_ = true; }
   float Progress() const override { return loaded_ ? 1.0f : 0.0f; }
   bool IsLoaded() const override { return loaded_; }
+  void Activate() override { activated_ = true; }
+  bool IsActivated() const override { return activated_; }
 
  private:
   bool loaded_ = false;
+  bool activated_ = false;
 };
 
 class HeadlessDevice final : public IDeviceServices {
@@ -69,16 +79,19 @@ class HeadlessDevice final : public IDeviceServices {
   std::string PersistentDataPath() override { return dataPath_; }
   std::string SystemLanguage() override { return language_; }
   void RequestReview() override { ++reviewRequests_; }
+  void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   IAudioOutput& Audio() override { return audio_; }
   ISceneLoader& SceneLoader() override { return loader_; }
 
   void SetSystemLanguage(std::string language) { language_ = std::move(language); }
   int ReviewRequests() const { return reviewRequests_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
 
  private:
   std::string dataPath_;
   std::string language_;
   int reviewRequests_ = 0;
+  int targetFrameRate_ = 0;
   SilentAudio audio_;
   InstantSceneLoader loader_;
 };

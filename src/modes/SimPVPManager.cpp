@@ -139,7 +139,9 @@ SimPVPManager::FakePlayerList SimPVPManager::ChallengePlayerList() const {
 
 void SimPVPManager::SetChallengePlayerList(const FakePlayerList& players) {
   ChallengeId.clear();
-  for (const auto& player : players) ChallengeId.push_back(player->Id);
+  for (const auto& player : players) {
+    if (player) ChallengeId.push_back(player->Id);
+  }
 }
 
 std::shared_ptr<FakePlayer> SimPVPManager::OfferedPlayer(std::int32_t id) const {

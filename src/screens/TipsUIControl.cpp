@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Enums.h"
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
 

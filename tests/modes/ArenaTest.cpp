@@ -115,6 +115,7 @@ TEST_F(ArenaTest, TheTopTwentyShowTheirRanksAndLowerRanksAreStretched) {
 
 // The offer is drawn from the ten opponents nearest the player, shifted to
 // stay inside the ladder at either end; a short ladder offers what it can.
+// Over many draws every opponent of the window is offered, and no other.
 TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
   struct Case {
     int opponents, myScore, lowId, highId;
@@ -122,18 +123,21 @@ TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
   };
   for (const Case c : {Case{100, 5000, 0, 9, 6}, Case{100, 1076, 0, 9, 6}, Case{100, 1000, 76, 85, 6},
                        Case{100, 985, 90, 99, 6}, Case{100, 0, 90, 99, 6}, Case{8, 0, 0, 7, 6},
-                       Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, 0, 0}}) {
+                       Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, -1, 0}}) {
     SimPVPManager arena = SimPVPManager::Default();
     arena.FakePlayers.resize(static_cast<std::size_t>(c.opponents));
     arena.MyScore->Score = c.myScore;
     arena.FreshRankInfo();
-    arena.FreshChallengePlayer(false);
-    const auto offered = arena.ChallengePlayerList();
-    ASSERT_EQ(offered.size(), c.offered) << c.opponents << " opponents, score " << c.myScore;
-    for (const auto& opponent : offered) {
-      EXPECT_GE(opponent->Id, c.lowId) << c.opponents << " opponents, score " << c.myScore;
-      EXPECT_LE(opponent->Id, c.highId) << c.opponents << " opponents, score " << c.myScore;
+    std::set<int> everOffered;
+    for (int draw = 0; draw < 40; ++draw) {
+      arena.FreshChallengePlayer(false);
+      const auto offered = arena.ChallengePlayerList();
+      ASSERT_EQ(offered.size(), c.offered) << c.opponents << " opponents, score " << c.myScore;
+      for (const auto& opponent : offered) everOffered.insert(opponent->Id);
     }
+    std::set<int> window;
+    for (int id = c.lowId; id <= c.highId; ++id) window.insert(id);
+    EXPECT_EQ(everOffered, window) << c.opponents << " opponents, score " << c.myScore;
   }
 }
 

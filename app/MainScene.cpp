@@ -1,0 +1,18 @@
+#include "MainScene.h"
+
+#include "core/EventCenter.h"
+#include "screens/SettingsUIControl.h"
+#include "ui/Screens.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::AudioType;
+
+MainScene::MainScene() {
+  SettingsUIControl::ApplySoundVolume();
+  ui::Screens().Replace(HomeScreen);
+  ui::Screens().Open(WidgetsScreen);
+  EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::BGM);
+}
+
+MainScene::~MainScene() { ui::Screens().CloseAll(); }

@@ -1,0 +1,382 @@
+#include "ui/Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "core/GameUtil.h"
+
+namespace ui {
+namespace {
+
+using Vandrel::QM::Core::EnumMembers;
+using Vandrel::QM::Core::ItemGrade;
+using Vandrel::QM::Core::ItemType;
+using Vandrel::QM::Core::MaterialItemType;
+
+constexpr float kPi = 3.14159265f;
+
+// Applies the style's tint, opacity and grey look.
+struct Paint {
+  const PictureStyle& style;
+  Color operator()(Color c) const {
+    ImVec4 v = ImGui::ColorConvertU32ToFloat4(c);
+    const ImVec4 t = ImGui::ColorConvertU32ToFloat4(style.tint);
+    v = ImVec4(v.x * t.x, v.y * t.y, v.z * t.z, v.w * t.w * style.alpha);
+    if (style.grey) {
+      const float l = 0.3f * v.x + 0.59f * v.y + 0.11f * v.z;
+      v = ImVec4(l * 0.8f, l * 0.8f, l * 0.8f, v.w);
+    }
+    return ImGui::ColorConvertFloat4ToU32(v);
+  }
+};
+
+template <class E>
+std::optional<E> MemberNamed(std::string_view name) {
+  for (const auto& entry : EnumMembers<E>()) {
+    if (entry.name == name) return entry.value;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> Split(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    parts.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return parts;
+}
+
+std::vector<ImVec2> RegularPolygon(ImVec2 c, float radius, int sides, float rotation) {
+  std::vector<ImVec2> points;
+  for (int i = 0; i < sides; ++i) {
+    const float a = rotation + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    points.emplace_back(c.x + radius * std::cos(a), c.y + radius * std::sin(a));
+  }
+  return points;
+}
+
+std::vector<ImVec2> StarPoints(ImVec2 c, float outer, float inner) {
+  std::vector<ImVec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = -kPi / 2 + kPi * static_cast<float>(i) / 5.0f;
+    const float r = i % 2 == 0 ? outer : inner;
+    points.emplace_back(c.x + r * std::cos(a), c.y + r * std::sin(a));
+  }
+  return points;
+}
+
+// A star is concave: drawn as triangles from its centre.
+void FillStar(Ui& ui, ImVec2 c, float outer, Color color) {
+  const auto points = StarPoints(c, outer, outer * 0.45f);
+  for (std::size_t i = 0; i < points.size(); ++i) ui.Triangle(c, points[i], points[(i + 1) % points.size()], color);
+}
+
+void Letters(Ui& ui, Rect r, std::string_view text, Color color, float scale = 0.5f) {
+  const float size = std::max(10.0f, std::min(r.w, r.h) * scale);
+  ui.RawText(r, text, {.size = size, .color = color, .align = Align::Center, .shadow = true});
+}
+
+std::string Initials(std::string_view name) {
+  std::string letters;
+  for (std::size_t i = 0; i < name.size() && letters.size() < 2; ++i) {
+    const char c = name[i];
+    const bool start = i == 0 || name[i - 1] == '_' || (c >= 'A' && c <= 'Z');
+    if (start && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) letters += c;
+  }
+  return letters.empty() ? "?" : letters;
+}
+
+// ---- Grade frames
+
+void GradeFrame(Ui& ui, Rect r, ItemGrade grade, const Paint& paint) {
+  const Color color = GradeColor(grade);
+  const float rounding = std::min(r.w, r.h) * 0.12f;
+  ui.Gradient(r, paint(Mix(color, theme::kBlack, 0.55f)), paint(Mix(color, theme::kBlack, 0.8f)));
+  ui.Frame(r, paint(color), std::max(2.0f, r.w * 0.05f), rounding);
+  const std::string name = Vandrel::QM::Core::EnumText(grade);
+  const float tag = std::max(14.0f, r.w * 0.3f);
+  ui.RawText({r.x + 4, r.y + 2, tag * 1.4f, tag}, name,
+             {.size = tag * 0.75f, .color = paint(color), .align = Align::Left, .shadow = true});
+}
+
+// ---- Class glyphs
+
+struct ClassLook {
+  ItemType type;
+  const char* letters;
+  Color color;
+};
+
+constexpr ClassLook kClassLooks[] = {
+    {ItemType::Warroir, "W", Rgb(198, 120, 70)},  {ItemType::Priest, "P", Rgb(235, 235, 240)},
+    {ItemType::Mage, "M", Rgb(90, 150, 255)},     {ItemType::Rogue, "R", Rgb(245, 220, 90)},
+    {ItemType::Paladin, "Pa", Rgb(245, 140, 186)}, {ItemType::Shaman, "S", Rgb(40, 110, 220)},
+    {ItemType::Warlock, "Wl", Rgb(150, 110, 210)}, {ItemType::Hunter, "H", Rgb(160, 210, 100)},
+};
+
+void Emblem(Ui& ui, ItemType type, ImVec2 c, float s, Color color) {
+  switch (type) {
+    case ItemType::Warroir:  // a sword
+      ui.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, color, s * 0.25f);
+      ui.Line({c.x - s * 0.7f, c.y + s * 0.1f}, {c.x - s * 0.1f, c.y + s * 0.7f}, color, s * 0.2f);
+      break;
+    case ItemType::Priest:  // a cross
+      ui.Fill({c.x - s * 0.15f, c.y - s, s * 0.3f, s * 2}, color);
+      ui.Fill({c.x - s * 0.65f, c.y - s * 0.45f, s * 1.3f, s * 0.3f}, color);
+      break;
+    case ItemType::Mage: FillStar(ui, c, s, color); break;
+    case ItemType::Rogue:  // two daggers
+      ui.Line({c.x - s, c.y + s}, {c.x + s * 0.6f, c.y - s}, color, s * 0.18f);
+      ui.Line({c.x + s, c.y + s}, {c.x - s * 0.6f, c.y - s}, color, s * 0.18f);
+      break;
+    case ItemType::Paladin:  // a shield
+      ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.8f}, {c.x + s * 0.8f, c.y - s * 0.8f}, {c.x + s * 0.7f, c.y + s * 0.2f},
+                  {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
+                 color);
+      break;
+    case ItemType::Shaman:  // a lightning bolt
+      ui.Triangle({c.x + s * 0.3f, c.y - s}, {c.x - s * 0.6f, c.y + s * 0.15f}, {c.x + s * 0.05f, c.y + s * 0.15f},
+                  color);
+      ui.Triangle({c.x - s * 0.05f, c.y - s * 0.15f}, {c.x + s * 0.6f, c.y - s * 0.15f}, {c.x - s * 0.3f, c.y + s},
+                  color);
+      break;
+    case ItemType::Warlock:  // an eye of shadow
+      ui.Circle(c, s * 0.8f, color, false, s * 0.2f);
+      ui.Circle(c, s * 0.3f, color);
+      break;
+    case ItemType::Hunter:  // a bow and arrow
+      ui.Line({c.x - s, c.y}, {c.x + s, c.y}, color, s * 0.15f);
+      ui.Triangle({c.x + s, c.y}, {c.x + s * 0.55f, c.y - s * 0.35f}, {c.x + s * 0.55f, c.y + s * 0.35f}, color);
+      ui.Line({c.x - s * 0.3f, c.y - s}, {c.x - s * 0.3f, c.y + s}, color, s * 0.12f);
+      break;
+    default: break;
+  }
+}
+
+bool ClassGlyph(Ui& ui, Rect r, std::string_view typeName, const Paint& paint) {
+  const auto type = MemberNamed<ItemType>(typeName);
+  if (!type) return false;
+  for (const ClassLook& look : kClassLooks) {
+    if (look.type != *type) continue;
+    const ImVec2 c = r.Center();
+    const float radius = std::min(r.w, r.h) * 0.42f;
+    ui.Circle(c, radius, paint(Mix(look.color, theme::kBlack, 0.55f)));
+    ui.Circle(c, radius, paint(look.color), false, std::max(2.0f, radius * 0.1f));
+    Emblem(ui, look.type, ImVec2(c.x, c.y - radius * 0.15f), radius * 0.5f, paint(WithAlpha(look.color, 0.85f)));
+    Letters(ui, {r.x, c.y + radius * 0.15f, r.w, radius * 0.7f}, look.letters, paint(theme::kWhite), 0.3f);
+    return true;
+  }
+  return false;
+}
+
+// ---- Materials
+
+void Coin(Ui& ui, Rect r, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float radius = std::min(r.w, r.h) * 0.4f;
+  ui.Circle(c, radius, paint(Rgb(214, 160, 30)));
+  ui.Circle(c, radius * 0.8f, paint(Rgb(250, 210, 70)));
+  Letters(ui, r, "C", paint(Rgb(150, 100, 10)), 0.45f);
+}
+
+void Gem(Ui& ui, Rect r, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float s = std::min(r.w, r.h) * 0.42f;
+  ui.Polygon({{c.x, c.y - s}, {c.x + s * 0.8f, c.y - s * 0.2f}, {c.x, c.y + s}, {c.x - s * 0.8f, c.y - s * 0.2f}},
+             paint(Rgb(60, 210, 235)));
+  ui.Triangle({c.x, c.y - s}, {c.x + s * 0.8f, c.y - s * 0.2f}, {c.x - s * 0.8f, c.y - s * 0.2f},
+              paint(Rgb(170, 245, 255)));
+}
+
+void Chest(Ui& ui, Rect r, const Paint& paint) {
+  const Rect box = r.Centered(r.w * 0.8f, r.h * 0.6f);
+  ui.Fill(box, paint(Rgb(150, 90, 40)), 4);
+  ui.Fill({box.x, box.y, box.w, box.h * 0.35f}, paint(Rgb(185, 115, 55)), 4);
+  ui.Frame(box, paint(Rgb(90, 50, 20)), 2, 4);
+  ui.Fill(Rect{box.x, box.y, box.w, box.h}.Centered(box.w * 0.16f, box.h * 0.3f), paint(theme::kGold));
+}
+
+struct MaterialLook {
+  MaterialItemType type;
+  const char* letters;
+  Color color;
+  int sides;  // 0: a disc
+};
+
+constexpr MaterialLook kMaterialLooks[] = {
+    {MaterialItemType::Booster, "B", Rgb(90, 220, 110), 3},   {MaterialItemType::JewelKey, "K", Rgb(240, 200, 80), 4},
+    {MaterialItemType::AncientDebris, "AD", Rgb(150, 130, 110), 5},
+    {MaterialItemType::AncientEssence, "AE", Rgb(200, 120, 255), 6},
+    {MaterialItemType::HeroProofB, "B", Rgb(23, 201, 255), 0},  {MaterialItemType::HeroProofS, "S", Rgb(255, 235, 4), 0},
+    {MaterialItemType::HeroProofSSR, "SSR", Rgb(255, 70, 70), 0},
+    {MaterialItemType::SecretStoneA, "A", Rgb(194, 100, 253), 6},
+    {MaterialItemType::SecretStoneSS, "SS", Rgb(255, 162, 0), 6}, {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
+    {MaterialItemType::Rune, "R", Rgb(120, 170, 255), 0},         {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
+    {MaterialItemType::ArenaEntry, "PK", Rgb(230, 90, 90), 4},     {MaterialItemType::HeroItem, "H", Rgb(200, 200, 200), 0},
+};
+
+void Shape(Ui& ui, Rect r, std::string_view letters, Color color, int sides, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float radius = std::min(r.w, r.h) * 0.42f;
+  if (sides == 0) {
+    ui.Circle(c, radius, paint(Mix(color, theme::kBlack, 0.3f)));
+    ui.Circle(c, radius, paint(color), false, std::max(2.0f, radius * 0.12f));
+  } else {
+    ui.Polygon(RegularPolygon(c, radius, sides, -kPi / 2), paint(Mix(color, theme::kBlack, 0.3f)));
+    ui.Polygon(RegularPolygon(c, radius * 0.7f, sides, -kPi / 2), paint(color));
+  }
+  Letters(ui, r, letters, paint(theme::kWhite), letters.size() > 2 ? 0.28f : 0.4f);
+}
+
+bool Material(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
+  if (name == "Gold" || name == "Coin") {
+    Coin(ui, r, paint);
+    return true;
+  }
+  if (name == "Gem") {
+    Gem(ui, r, paint);
+    return true;
+  }
+  if (name == "Chest") {
+    Chest(ui, r, paint);
+    return true;
+  }
+  const auto type = MemberNamed<MaterialItemType>(name);
+  if (!type) return false;
+  for (const MaterialLook& look : kMaterialLooks) {
+    if (look.type == *type) {
+      Shape(ui, r, look.letters, look.color, look.sides, paint);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- Attribute logos
+
+void BuffLogo(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float s = std::min(r.w, r.h) * 0.4f;
+  if (name == "Buff_Health") {  // a heart
+    ui.Circle({c.x - s * 0.45f, c.y - s * 0.25f}, s * 0.5f, paint(Rgb(230, 60, 70)));
+    ui.Circle({c.x + s * 0.45f, c.y - s * 0.25f}, s * 0.5f, paint(Rgb(230, 60, 70)));
+    ui.Triangle({c.x - s * 0.93f, c.y - s * 0.05f}, {c.x + s * 0.93f, c.y - s * 0.05f}, {c.x, c.y + s},
+                paint(Rgb(230, 60, 70)));
+  } else if (name == "Buff_Attack") {  // a sword
+    ui.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, paint(Rgb(230, 150, 60)), s * 0.3f);
+    ui.Line({c.x - s * 0.8f, c.y + s * 0.1f}, {c.x - s * 0.1f, c.y + s * 0.8f}, paint(Rgb(200, 120, 40)), s * 0.25f);
+  } else {  // a shield
+    ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.7f, c.y + s * 0.2f},
+                {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
+               paint(Rgb(80, 140, 230)));
+  }
+}
+
+std::optional<ItemGrade> GradeIn(std::string_view text) {
+  // The longest grade name found after an underscore or at the start wins (SSR before S).
+  std::optional<ItemGrade> best;
+  std::size_t bestLength = 0;
+  for (const auto& entry : EnumMembers<ItemGrade>()) {
+    for (std::size_t at = text.find(entry.name); at != std::string_view::npos; at = text.find(entry.name, at + 1)) {
+      const bool starts = at == 0 || text[at - 1] == '_' || text[at - 1] == '/';
+      const std::size_t end = at + entry.name.size();
+      const bool ends = end == text.size() || text[end] == '_' || text[end] == '/';
+      if (starts && ends && entry.name.size() > bestLength) {
+        best = entry.value;
+        bestLength = entry.name.size();
+      }
+    }
+  }
+  return best;
+}
+
+void GradedShape(Ui& ui, Rect r, std::string_view letters, std::optional<ItemGrade> grade, int sides, Color fallback,
+                 const Paint& paint) {
+  Shape(ui, r, letters, grade ? GradeColor(*grade) : fallback, sides, paint);
+}
+
+void Unknown(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  ui.Fill(r.Inset(2), paint(Rgb(70, 72, 84)), 6);
+  ui.Frame(r.Inset(2), paint(Rgb(120, 124, 140)), 2, 6);
+  Letters(ui, r, Initials(last), paint(theme::kTextDim), 0.35f);
+}
+
+}  // namespace
+
+Color GradeColor(ItemGrade grade) {
+  if (grade == ItemGrade::D) return Rgb(200, 200, 200);
+  const auto c = Vandrel::QM::Core::GameUtil::GetGradeColor(grade);
+  return Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
+             static_cast<int>(c.a * 255));
+}
+
+void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& style) {
+  const Paint paint{style};
+  std::string_view rest = path;
+  if (rest.starts_with("Textures/")) rest.remove_prefix(9);
+  const auto parts = Split(rest);
+  const std::string_view last = parts.empty() ? std::string_view{} : parts.back();
+
+  if (rest.starts_with("UI/ItemGrade_")) {
+    if (const auto grade = MemberNamed<ItemGrade>(rest.substr(13))) return GradeFrame(ui, r, *grade, paint);
+  }
+  if (rest.starts_with("UI/BuffLogo/")) return BuffLogo(ui, r, last, paint);
+  if (parts.size() == 3 && parts[0] == "Items" && ClassGlyph(ui, r, parts[1], paint)) return;
+  if (last.starts_with("Icon_") && (parts[0] == "Items" || rest.starts_with("Icon/Material/")) &&
+      Material(ui, r, last.substr(5), paint)) {
+    return;
+  }
+  if (rest.starts_with("Icon/Jewel/") && parts.size() >= 4) {
+    const std::size_t star = parts[3].find('_');
+    const std::string_view grade = parts[3].substr(0, star);
+    std::string letters = Initials(parts[2]);
+    if (star != std::string_view::npos) letters += std::string(parts[3].substr(star + 1));
+    return GradedShape(ui, r, letters, MemberNamed<ItemGrade>(grade), 6, Rgb(80, 220, 200), paint);
+  }
+  if (rest.starts_with("Icon/JewelTable/")) return GradedShape(ui, r, "T", GradeIn(last), 4, theme::kCyan, paint);
+  if (rest.starts_with("Items/Relics/")) {
+    const auto grade = GradeIn(last);
+    ui.Circle(r.Center(), std::min(r.w, r.h) * 0.42f, paint(Rgb(40, 34, 50)));
+    FillStar(ui, r.Center(), std::min(r.w, r.h) * 0.4f, paint(grade ? GradeColor(*grade) : Rgb(230, 180, 90)));
+    return;
+  }
+  if (rest.starts_with("Items/Runes/")) return GradedShape(ui, r, "R", GradeIn(last), 0, Rgb(120, 170, 255), paint);
+  if (rest.starts_with("Items/Badge/")) return GradedShape(ui, r, Initials(last), GradeIn(last), 5, theme::kGold, paint);
+  if (last.starts_with("Icon_ImageIcon_Medal_")) {
+    const std::string_view metal = last.substr(21);
+    const Color color = metal == "Gold" ? theme::kGold : metal == "Silver" ? Rgb(200, 205, 215) : Rgb(205, 127, 50);
+    return Shape(ui, r, metal.substr(0, 1), color, 0, paint);
+  }
+  if (last.starts_with("Btn_MainButton_")) {
+    ui.Fill(r, paint(last.ends_with("Red") ? theme::kRed : theme::kGreen), 10);
+    return;
+  }
+  if (last.starts_with("Frame_")) {
+    ui.Fill(r, paint(Rgb(46, 50, 68)), 8);
+    ui.Frame(r, paint(theme::kPanelFrame), 2, 8);
+    return;
+  }
+  if (last == "Common_Mine") return Shape(ui, r, "M", Rgb(170, 150, 120), 5, paint);
+  if (last == "Block") {
+    ui.Fill(r, paint(Rgb(30, 30, 36)), 4);
+    return;
+  }
+  if (last == "HeroRoad_Boss") return Shape(ui, r, "B", theme::kRed, 0, paint);
+  if (last == "HeroRoad_TreasureBox") return Chest(ui, r, paint);
+  if (last == "HeroRoad_Y" || last == "HeroRoad_N") {
+    ui.Fill(r.Inset(2), paint(last == "HeroRoad_Y" ? Rgb(70, 150, 90) : Rgb(70, 72, 84)), 6);
+    return;
+  }
+  Unknown(ui, r, rest, paint);
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+#include "core/Item.h"
+#include "core/RewardItem.h"
+#include "screens/AttributeUIItem.h"
+#include "screens/AttributesUIControl.h"
+#include "screens/InfoBtnItem.h"
+#include "screens/IntroduceButton.h"
+#include "screens/MaterialListener.h"
+#include "screens/SettingsUIControl.h"
+#include "ui/Ui.h"
+
+// Drawing of the shared widgets inside a screen (their states live in src/screens).
+namespace ui {
+
+// A reward: its icon (a hero item's grade frame and class glyph) and amount.
+void DrawRewardCell(Ui& ui, Rect r, const Vandrel::QM::Core::RewardItem& reward);
+// Icon (Health, Attack, Defense only), name left, value right.
+void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row);
+// The round "i" of a function; a tap broadcasts the function detail.
+bool InfoButton(Ui& ui, Rect r, const InfoBtnItem& button);
+// The round "?" of a hint; a tap shows the hover panel at the pointer.
+bool HintButton(Ui& ui, Rect r, const IntroduceButton& button);
+// Health, Attack and Defense with a button to the detailed view (drawn as a popup while open).
+void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel);
+// A material's icon and count.
+void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter);
+// The settings panel as a popup: the sound toggle, the three languages (switching live), close.
+void DrawSettingsPanel(Ui& ui, SettingsUIControl& settings);
+// A hero card: grade frame, class glyph, level and the three attributes.
+void DrawItemCard(Ui& ui, Rect r, const Vandrel::QM::Core::Item& item);
+
+}  // namespace ui

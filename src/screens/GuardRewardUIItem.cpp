@@ -1,0 +1,14 @@
+#include "screens/GuardRewardUIItem.h"
+
+#include "player/PlayerManager.h"
+#include "screens/RewardWidgets.h"
+#include "support/LanguageSetting.h"
+#include "support/TextFormat.h"
+
+GuardRewardUIItem::GuardRewardUIItem(std::int32_t level) : level(level) {
+  layerText = FormatText(LanguageSetting::GetString("Common_Layer"), {level});
+  rewards = MakeRewardWidgets(PlayerManager::Instance()->GetGuardModeWeeklyRewards(level));
+  RefreshPaid();
+}
+
+void GuardRewardUIItem::RefreshPaid() { isPaidShown = PlayerManager::Instance()->IsGetGuardModeLevelReward(level); }

@@ -1,0 +1,187 @@
+#include "screens/TreasureUpgradeUIControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DateTime.h"
+#include "core/EventCenter.h"
+#include "core/GameUtil.h"
+#include "engine/Engine.h"
+#include "player/PlayerManager.h"
+#include "support/LanguageSetting.h"
+#include "support/TextFormat.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::AudioType;
+using Vandrel::QM::Core::GameUtil;
+using Vandrel::QM::Core::ItemGrade;
+
+namespace {
+
+TreasureUpgradeUIControl* gInstance = nullptr;
+
+constexpr EGameEvent kRefreshEvents[] = {EGameEvent::eGameEvent_TreasureOrderPurchased,
+                                         EGameEvent::eGameEvent_TreasureUpgradeStarted,
+                                         EGameEvent::eGameEvent_TreasureUpgradeFinished};
+
+// Grade i's odds as a percentage ("12.5%"); "0%" for a grade the map lacks.
+template <class Odds>
+void FillOddsTexts(const Odds& odds, std::array<std::string, TreasureUpgradeUIControl::GradeCount>& texts) {
+  for (int i = 0; i < TreasureUpgradeUIControl::GradeCount; ++i) {
+    const auto found = odds.find(static_cast<ItemGrade>(i + 1));
+    texts[i] = GameUtil::GetFloatStr(found == odds.end() ? 0.0f : found->second * 100.0f) + "%";
+  }
+}
+
+}  // namespace
+
+TreasureUpgradeUIControl* TreasureUpgradeUIControl::Instance() { return gInstance; }
+
+TreasureUpgradeUIControl::TreasureUpgradeUIControl() {
+  gInstance = this;
+  for (EGameEvent event : kRefreshEvents) {
+    EventCenter::AddListener(event, this, &TreasureUpgradeUIControl::InitPageInfo);
+  }
+  EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
+                           &TreasureUpgradeUIControl::MaterialItemNumberChanged);
+  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { OnFrame(dt); });
+  MaterialItemNumberChanged();
+}
+
+TreasureUpgradeUIControl::~TreasureUpgradeUIControl() {
+  if (gInstance == this) gInstance = nullptr;
+  for (EGameEvent event : kRefreshEvents) {
+    EventCenter::RemoveListenerIfPresent(event, this, &TreasureUpgradeUIControl::InitPageInfo);
+  }
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
+                                       &TreasureUpgradeUIControl::MaterialItemNumberChanged);
+  if (Engine::IsRunning()) Engine::Frames().RemoveFrameListener(frameListener_);
+}
+
+std::string TreasureUpgradeUIControl::TimeText(double seconds) {
+  const TimeSpan span = TimeSpan::FromSeconds(std::trunc(std::max(seconds, 0.0)));
+  return FormatText("{0:D2}:{1:D2}:{2:D2}", {span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds()});
+}
+
+void TreasureUpgradeUIControl::ClickPage() {
+  panelShown = true;
+  InitPageInfo();
+}
+
+void TreasureUpgradeUIControl::InitPageInfo() {
+  const PlayerManager& player = *PlayerManager::Instance();
+  const TreasureUpgradeInfo& info = player.CurTreasureUpgradeInfo();
+  // Taken first, so that a started upgrade shows its time at once.
+  isUpgrading = info.isUpgrading;
+  speedUpBtnShown = false;
+  currentLevelText = FormatText(LanguageSetting::GetString("UI_ChestCurrentLevel"), {player.TreasureLv()});
+  FillOddsTexts(info.genGradeProbablityDict, currentOddsTexts);
+  shownOrderMarks = 0;
+  if (info.isMaxLv) {
+    nextLevelText = LanguageSetting::GetString("UI_ChestMaxLevel");
+    upgradeBtnShown = buyBtnShown = timeGroupShown = false;
+    nextOddsTexts.fill("0%");
+    return;
+  }
+  needPrice = info.orderCost;
+  shownOrderMarks = info.orderCount;
+  FillOddsTexts(info.genGradeProbablityNextLvDict, nextOddsTexts);
+  orderPriceText = std::to_string(info.orderCost);
+  if (isUpgrading) {
+    buyBtnShown = upgradeBtnShown = false;
+    UpdateTime();
+    speedUpBtnShown = timeGroupShown = true;
+  } else {
+    upgradeBtnShown = true;
+    upgradeBtnEnabled = info.purchasedOrderCount == info.orderCount;
+    buyBtnShown = info.purchasedOrderCount < info.orderCount;
+    timeText = TimeText(info.upgradeTimeCost);
+    timeGroupShown = false;
+  }
+  // No order to buy at this level: the bar is full.
+  orderBarWidth = info.orderCount > 0 ? static_cast<float>(info.purchasedOrderCount) /
+                                            static_cast<float>(info.orderCount) * OrderBarWidth
+                                      : OrderBarWidth;
+  nextLevelText = FormatText(LanguageSetting::GetString("UI_ChestNextLevel"), {player.TreasureLv() + 1});
+}
+
+void TreasureUpgradeUIControl::UpdateTime() {
+  if (isUpgrading) timeText = TimeText(PlayerManager::Instance()->CurTreasureUpgradeInfo().UpgradeTimeLeft());
+}
+
+void TreasureUpgradeUIControl::MaterialItemNumberChanged() {
+  boosterNum = PlayerManager::Instance()->BoosterNumber();
+  boosterNumText = std::to_string(boosterNum);
+}
+
+void TreasureUpgradeUIControl::OnFrame(float dt) {
+  addTime += dt;
+  if (addTime < upDateTime) return;
+  addTime = 0.0f;
+  UpdateTime();
+}
+
+void TreasureUpgradeUIControl::PlaySound(AudioType audio) {
+  EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, audio);
+}
+
+void TreasureUpgradeUIControl::OnBuyBtnClick() {
+  if (isUpgrading) return;
+  PlayerManager& player = *PlayerManager::Instance();
+  if (player.CoinNumber() < needPrice) {
+    PlaySound(AudioType::CantBuy);
+    Engine::Presentation().ShowTip(
+        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Coin")}));
+    return;
+  }
+  PlaySound(AudioType::Click);
+  player.PurchaseTreasureOrder();
+}
+
+void TreasureUpgradeUIControl::OnUpgradeBtnClick() {
+  if (isUpgrading) return;
+  if (PlayerManager::Instance()->UpgradeTreasure()) {
+    toUpgrade = true;
+    upgradeAni = Engine::Tween::Start(0.0f, 1.0f, UpgradeAniTime);
+    timers_.Wait(UpgradeAniTime, [this] { StopUpgradeAni(); });
+  }
+  InitPageInfo();
+}
+
+void TreasureUpgradeUIControl::OnSpeedUpClick() {
+  defaultBoosterNum = nowBoosterNum =
+      std::min(PlayerManager::Instance()->BoosterNumber(), PlayerManager::Instance()->GetNeedMaxBooster());
+  RefreshPicker();
+  speedNodeShown = true;
+}
+
+void TreasureUpgradeUIControl::OnAddBoosterBtnClick() {
+  if (nowBoosterNum < defaultBoosterNum) {
+    ++nowBoosterNum;
+  } else {
+    PlaySound(AudioType::CantBuy);
+  }
+  RefreshPicker();
+}
+
+void TreasureUpgradeUIControl::OnReduceBoosterBtnClick() {
+  if (nowBoosterNum > 0) --nowBoosterNum;
+  RefreshPicker();
+}
+
+void TreasureUpgradeUIControl::RefreshPicker() {
+  useBoosterNumText = std::to_string(nowBoosterNum);
+  speedUpTimeText = "- " + TimeText(nowBoosterNum * BoosterMinutes * 60.0);
+}
+
+void TreasureUpgradeUIControl::OnComfirmSpeedUpBtnClick() {
+  if (nowBoosterNum == 0) {
+    PlaySound(AudioType::CantBuy);
+    Engine::Presentation().ShowTip(LanguageSetting::GetString("Treasure_NoBooster"));
+    return;
+  }
+  speedNodeShown = false;
+  PlayerManager::Instance()->SpeedUpUpgradeTime(nowBoosterNum);
+  addTime = 2.0f;
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/CliRun.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the client on a script in a fresh data folder: under a virtual X
+// display when xvfb-run is there, else with SDL's dummy video driver.
+class UiScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = MakeTempDir("chestbound-ui"); }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  CliRun RunScript(const std::string& scriptPath, const std::string& extra = "") {
+    static const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    const std::string display = xvfb ? "xvfb-run -a -s \"-screen 0 1024x1280x24\" " : "SDL_VIDEODRIVER=dummy ";
+    return RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " + display + CHESTBOUND_BINARY_DIR "/chestbound" +
+                      " --data-dir " + dir + "/data --seed 7 --script " + scriptPath + " " + extra);
+  }
+
+  std::string WriteScript(const std::string& text) {
+    const std::string path = dir + "/script.txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  std::string dir;
+};
+
+// The width and height a PNG file's header gives.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+TEST_F(UiScriptTest, FreshGamePassesTheBootScreenToTheHomeScreen) {
+  const CliRun run = RunScript(CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/boot-to-home.txt",
+                               "--screenshot " + dir + "/last.png");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(PngSize(dir + "/boot-to-home.png"), std::make_pair(540, 960));
+  EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(540, 960));
+}
+
+TEST_F(UiScriptTest, AFailingCommandNamesItsLineAndWhatItLookedFor) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"frames 2\n# a comment\nexpect-text No such words\n", "script.txt:3: expect-text: \"No such words\" is not on screen"},
+      {"click-text Start\nwait 2\nclick-text Start\n", "script.txt:3: click-text: no visible button or item labelled \"Start\""},
+      {"frames 1\nfrobnicate 3\n", "script.txt:2: unknown command \"frobnicate\""},
+      {"wait soon\n", "script.txt:1: expected: wait SECONDS"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunScript(WriteScript(c.script));
+    EXPECT_EQ(run.exitCode, 1) << c.script;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
