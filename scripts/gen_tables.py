@@ -778,7 +778,7 @@ def build_hero_road():
 #   98 Balance_UR  UR* UR SSR x4          19,008 (17,472)   +25% (25.2%)
 #  100 Balance_UR  UR** UR SSR SSR SS SS  19,008 (19,200)   +35% (36%)
 # The percentages are the late jewel empowerment: the UR table's 10% and what stars add. A star
-# costs two UR jewels for half a UR more, so it trades flat value for a percentage.
+# merges two UR jewels into one worth one and a half, so it trades flat value for a percentage.
 JEWEL_D_VALUE = {"Health": 10.0, "Attack": 2.0, "Defense": 1.0}
 JEWEL_STAR_SPECIAL = {"Health": "HealthSteal", "Attack": "CritChance", "Defense": "DamageReduction"}
 JEWEL_STAR_PERCENT = [0.15, 0.25, 0.35]  # 1 to 3 stars, the jewel type's percentage
@@ -862,7 +862,7 @@ BADGE_GRADES = ["B", "A", "S", "SS", "SSR", "UR"]
 #   95     SSR              all at SSR         3,900 (3,867)        6% (6%)
 #   98     SSR, 3/4         all at SSR         5,400 (5,387)        6% (7.8%)
 #   100    UR               all at UR          6,400 (6,400)       10% (9%)
-# The tier's steps cannot follow the curve below 63 and from 78 to 84 (1% or 2% against 1.5%).
+# The tier's steps cannot follow the curve below 64 and from 77 to 83 (1% or 2% against 1.5%).
 BADGE_FLAT_HEALTH = [8.0, 40.0, 250.0, 1300.0, 3900.0, 6400.0]
 BADGE_FLAT_SHARE = {"Health": 1.0, "Attack": 0.2, "Defense": 0.1}
 # Special badges add to every hero (the team shares its special attributes), so their top
@@ -982,9 +982,9 @@ def build_relics():
 # nothing up to 30, 0.23% at 40, 0.45% at 50, 1.65% at 70, 2.25% at 80, then 12.9% at 85, 23.6%
 # at 90 and 45% at 100. From A up a grade starts at what the curve expects at the level it is
 # first offered and tops out at what it expects when the next grade is, both divided by the
-# square root of the lean, so the named stat (25% more on its base) and the other two stay as
-# close. D, C and B runes come while the curve is still flat and give next to nothing: at the
-# unlock a rune is worth its exploring (essence from the first hour).
+# square root of the lean, so the named stat (25% more on its base) and the other two stay
+# equally close. D, C and B runes come while the curve is still flat and give next to nothing:
+# at the unlock a rune is worth its exploring (essence from the first hour).
 # Reference: 25 D (0.02%; first step at most 0.03%), 40 A, 50 A at level 4, 55 S, 70 SS, 80 SSR,
 # 85 SSR at level 8, 90 UR, 95 UR at level 10, 100 UR at its top.
 RUNE_NAMES = OrderedDict([("Verdant", "Health"), ("Ember", "Attack"), ("Granite", "Defense")])

@@ -16,3 +16,4 @@ void RegisterSaveCommands(CLI::App& app, CliContext& context);
 void RegisterTableCommands(CLI::App& app, CliContext& context);
 void RegisterBattleCommands(CLI::App& app, CliContext& context);
 void RegisterDevCommands(CLI::App& app, CliContext& context);
+void RegisterSimCommands(CLI::App& app, CliContext& context);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   RegisterTableCommands(app, context);
   RegisterBattleCommands(app, context);
   RegisterDevCommands(app, context);
+  RegisterSimCommands(app, context);
 
   try {
     app.parse(argc, argv);

@@ -2,6 +2,7 @@
 // and quick-win panel, and the tiles that open the guard and hero-road screens.
 // The home screen opens it for its Adventure function; it leaves the home
 // screen's top bar (y < 110) and bottom bar (y >= 860) uncovered.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,7 +89,7 @@ class AdventureView final : public ui::Screen {
     if (!eliteLock_.IsUnlocked()) return ui::DrawLockCover(ui, r, eliteLock_.unlockLvLabel);
     ui.Text({r.x + 16, r.y + 44, 300, 34}, elite_.levelText, {.size = ui::kLarge});
     Caption(ui, {r.x + 16, r.y + 80, 240, 22}, elite_.firstWinRewardsText);
-    ui::DrawRewardWidgets(ui, r.x + 16, r.y + 104, kReward, elite_.firstWinRewards);
+    ui::DrawRewardWidgets(ui, r.x + 16, r.y + 104, kReward, elite_.firstWinRewards, r.w - 200);
     if (ui.Button({r.Right() - 166, r.Bottom() - 76, 150, 60}, elite_.fightText,
                   {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "elite"})) {
       elite_.OnFightBtnClick();
@@ -138,7 +139,7 @@ class AdventureView final : public ui::Screen {
     ui.Fill(r, ui::theme::kPanelLight, 10);
     ui.Picture({r.x + 10, r.y + 10, 56, 56}, row.picturePath);
     ui.Text({r.x + 76, r.y + 10, 240, 30}, row.nameText, {.size = ui::kLarge});
-    ui::DrawRewardWidgets(ui, r.x + 76, r.y + 50, 56, row.rewards);
+    ui::DrawRewardWidgets(ui, r.x + 76, r.y + 50, 56, row.rewards, r.w - 230);
     const ui::Rect action{r.Right() - 140, r.y + (r.h - 56) / 2, 128, 56};
     const std::string id = "row" + std::to_string(row.levelID);
     if (row.isPassMarkerShown) {
@@ -164,8 +165,8 @@ class AdventureView final : public ui::Screen {
     if (ui.Panel(panel)) elite_.OnQuickWinCloseBtnClick();
     if (ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48})) elite_.OnQuickWinCloseBtnClick();
     ui.Text({panel.x, panel.y + 16, panel.w, 40}, elite_.quickWinText, {.size = ui::kLarge, .align = ui::Align::Center});
-    const float width = static_cast<float>(elite_.quickWinRewards.size()) * (kReward + 8) - 8;
-    ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 80, kReward, elite_.quickWinRewards);
+    const float width = std::min(panel.w - 40, static_cast<float>(elite_.quickWinRewards.size()) * (kReward + 8) - 8);
+    ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 80, kReward, elite_.quickWinRewards, width);
     ui.Text({panel.x, panel.y + 160, panel.w, 30}, elite_.remainingCountText, {.align = ui::Align::Center});
     const ui::Rect price{panel.x, panel.y + 200, panel.w, 40};
     if (elite_.isFreeShown) {

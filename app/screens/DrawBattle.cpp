@@ -1,5 +1,6 @@
 // The battle screen: both teams of cards, their effects, the floating texts
 // and the result panel, drawn from BattleScreen's state.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -140,8 +141,8 @@ void DrawResult(ui::Ui& ui, BattleScreen& state) {
           {.size = ui::kTitle, .color = won ? ui::theme::kGold : ui::theme::kRed, .align = ui::Align::Center});
   if (result.isRewardsAreaShown) {
     constexpr float size = 72;
-    const float width = static_cast<float>(result.rewardItems.size()) * (size + 8) - 8;
-    ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 120, size, result.rewardItems);
+    const float width = std::min(panel.w - 40, static_cast<float>(result.rewardItems.size()) * (size + 8) - 8);
+    ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 120, size, result.rewardItems, width);
   }
   const float buttonsY = panel.Bottom() - 90;
   if (result.isClaimButtonShown) {
@@ -173,8 +174,7 @@ class BattleView final : public ui::Screen {
     for (const Card& card : state.cards) DrawCard(ui, card, state.bossText);
     for (const BattleScreen::Effect& effect : state.effects) DrawEffect(ui, state, effect);
     for (const HUD::Label& label : state.hud.labels) {
-      ui.Text({label.x - 100, label.Y() - 14, 200, 28}, label.text,
-              {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
+      ui.Text({label.x - 100, label.Y() - 12, 200, 24}, label.text, {.align = ui::Align::Center, .shadow = true});
     }
     if (state.director.battleResult.isShown) DrawResult(ui, state);
     const Engine::Tween& fade = state.director.battleResult.fade;

@@ -72,12 +72,9 @@ class GuardView final : public ui::Screen {
     float y = list.y;
     for (const GuardRewardUIItem& row : state_.rewardRows) {
       ui.Fill({list.x, y, list.w, rowHeight - 6}, ui::theme::kPanelLight, 8);
-      ui.Text({list.x + 12, y, 130, rowHeight - 6}, row.layerText, {.size = ui::kLarge});
-      ui::DrawRewardWidgets(ui, list.x + 140, y + 8, rowHeight - 22, row.rewards);
-      if (row.isPaidShown) {
-        ui.Text({list.Right() - 120, y, 110, rowHeight - 6}, state_.paidText,
-                {.color = ui::theme::kGreen, .align = ui::Align::Right});
-      }
+      ui.Text({list.x + 12, y + 8, 120, 34}, row.layerText, {.size = ui::kLarge});
+      if (row.isPaidShown) ui.Text({list.x + 12, y + 42, 120, 28}, state_.paidText, {.color = ui::theme::kGreen});
+      ui::DrawRewardWidgets(ui, list.x + 136, y + 8, rowHeight - 22, row.rewards, list.w - 146);
       y += rowHeight;
     }
     ui.EndScroll();

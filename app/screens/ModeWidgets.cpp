@@ -1,5 +1,6 @@
 #include "ModeWidgets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/Theme.h"
@@ -7,7 +8,7 @@
 namespace ui {
 
 void DrawRewardWidget(Ui& ui, Rect r, const UIRewardItem& widget) {
-  if (widget.isEffectShown) ui.Circle(r.Center(), r.w * 0.62f, WithAlpha(theme::kGold, 0.35f));
+  if (widget.isEffectShown) ui.Fill(r.Inset(-5), WithAlpha(theme::kGold, 0.45f), 12);
   if (widget.backgroundPath == UIRewardItem::PlainFrame) {
     ui.Fill(r, Rgb(46, 50, 68), 8);
     ui.Frame(r, theme::kPanelFrame, 1.5f, 8);
@@ -19,7 +20,9 @@ void DrawRewardWidget(Ui& ui, Rect r, const UIRewardItem& widget) {
           {.size = kSmall, .align = Align::Right, .shadow = true});
 }
 
-void DrawRewardWidgets(Ui& ui, float x, float y, float size, const std::vector<UIRewardItem>& widgets) {
+void DrawRewardWidgets(Ui& ui, float x, float y, float size, const std::vector<UIRewardItem>& widgets,
+                       float width) {
+  if (width > 0.0f && !widgets.empty()) size = std::min(size, (width + 8) / static_cast<float>(widgets.size()) - 8);
   for (const UIRewardItem& widget : widgets) {
     DrawRewardWidget(ui, {x, y, size, size}, widget);
     x += size + 8;

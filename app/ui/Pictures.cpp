@@ -170,7 +170,7 @@ bool ClassGlyph(Ui& ui, Rect r, std::string_view typeName, const Paint& paint) {
     ui.Circle(c, radius, paint(Mix(look.color, theme::kBlack, 0.55f)));
     ui.Circle(c, radius, paint(look.color), false, std::max(2.0f, radius * 0.1f));
     Emblem(ui, look.type, ImVec2(c.x, c.y - radius * 0.15f), radius * 0.5f, paint(WithAlpha(look.color, 0.85f)));
-    Letters(ui, {r.x, c.y + radius * 0.15f, r.w, radius * 0.7f}, look.letters, paint(theme::kWhite), 0.3f);
+    Letters(ui, {r.x, c.y + radius * 0.2f, r.w, radius * 0.7f}, look.letters, paint(theme::kWhite), 0.9f);
     return true;
   }
   return false;
@@ -261,22 +261,90 @@ bool Material(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
 
 // ---- Attribute logos
 
+void Heart(Ui& ui, ImVec2 c, float s, Color color) {
+  ui.Circle({c.x - s * 0.45f, c.y - s * 0.25f}, s * 0.5f, color);
+  ui.Circle({c.x + s * 0.45f, c.y - s * 0.25f}, s * 0.5f, color);
+  ui.Triangle({c.x - s * 0.93f, c.y - s * 0.05f}, {c.x + s * 0.93f, c.y - s * 0.05f}, {c.x, c.y + s}, color);
+}
+
+void Sword(Ui& ui, ImVec2 c, float s, Color blade, Color hilt) {
+  ui.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, blade, s * 0.3f);
+  ui.Line({c.x - s * 0.8f, c.y + s * 0.1f}, {c.x - s * 0.1f, c.y + s * 0.8f}, hilt, s * 0.25f);
+}
+
+void Shield(Ui& ui, ImVec2 c, float s, Color color) {
+  ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.7f, c.y + s * 0.2f},
+              {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
+             color);
+}
+
+void Bolt(Ui& ui, ImVec2 c, float s, Color color) {
+  ui.Triangle({c.x + s * 0.3f, c.y - s}, {c.x - s * 0.6f, c.y + s * 0.15f}, {c.x + s * 0.05f, c.y + s * 0.15f}, color);
+  ui.Triangle({c.x - s * 0.05f, c.y - s * 0.15f}, {c.x + s * 0.6f, c.y - s * 0.15f}, {c.x - s * 0.3f, c.y + s}, color);
+}
+
 void BuffLogo(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
   const ImVec2 c = r.Center();
   const float s = std::min(r.w, r.h) * 0.4f;
-  if (name == "Buff_Health") {  // a heart
-    ui.Circle({c.x - s * 0.45f, c.y - s * 0.25f}, s * 0.5f, paint(Rgb(230, 60, 70)));
-    ui.Circle({c.x + s * 0.45f, c.y - s * 0.25f}, s * 0.5f, paint(Rgb(230, 60, 70)));
-    ui.Triangle({c.x - s * 0.93f, c.y - s * 0.05f}, {c.x + s * 0.93f, c.y - s * 0.05f}, {c.x, c.y + s},
-                paint(Rgb(230, 60, 70)));
-  } else if (name == "Buff_Attack") {  // a sword
-    ui.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, paint(Rgb(230, 150, 60)), s * 0.3f);
-    ui.Line({c.x - s * 0.8f, c.y + s * 0.1f}, {c.x - s * 0.1f, c.y + s * 0.8f}, paint(Rgb(200, 120, 40)), s * 0.25f);
-  } else {  // a shield
-    ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.7f, c.y + s * 0.2f},
-                {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
-               paint(Rgb(80, 140, 230)));
+  const std::string_view attribute = name.substr(name.find('_') + 1);
+  if (attribute == "Health") return Heart(ui, c, s, paint(Rgb(230, 60, 70)));
+  if (attribute == "Attack") return Sword(ui, c, s, paint(Rgb(230, 150, 60)), paint(Rgb(200, 120, 40)));
+  if (attribute == "Defense") return Shield(ui, c, s, paint(Rgb(80, 140, 230)));
+  if (attribute == "CritChance") return FillStar(ui, c, s, paint(Rgb(255, 120, 40)));
+  if (attribute == "CritDamage") {
+    FillStar(ui, c, s, paint(Rgb(230, 40, 60)));
+    return Letters(ui, r, "+", paint(theme::kWhite), 0.5f);
   }
+  if (attribute == "DodgeChance") {  // a swift wing
+    ui.Triangle({c.x - s, c.y + s * 0.6f}, {c.x + s, c.y - s}, {c.x + s * 0.2f, c.y + s * 0.2f},
+                paint(Rgb(140, 220, 255)));
+    ui.Triangle({c.x - s * 0.6f, c.y + s}, {c.x + s * 0.2f, c.y + s * 0.2f}, {c.x + s * 0.6f, c.y + s * 0.5f},
+                paint(Rgb(100, 180, 230)));
+    return;
+  }
+  if (attribute == "HealthSteal") {  // a drop
+    ui.Circle({c.x, c.y + s * 0.3f}, s * 0.6f, paint(Rgb(180, 20, 40)));
+    ui.Triangle({c.x, c.y - s}, {c.x - s * 0.55f, c.y + s * 0.1f}, {c.x + s * 0.55f, c.y + s * 0.1f},
+                paint(Rgb(180, 20, 40)));
+    return;
+  }
+  if (attribute == "DamageRebound") {  // a shield that throws back
+    Shield(ui, c, s, paint(Rgb(150, 110, 210)));
+    ui.Triangle({c.x, c.y - s * 0.5f}, {c.x - s * 0.4f, c.y}, {c.x + s * 0.4f, c.y}, paint(theme::kWhite));
+    return;
+  }
+  if (attribute == "StunChance") return Bolt(ui, c, s, paint(Rgb(250, 220, 60)));
+  if (attribute == "DamageReduction") {
+    Shield(ui, c, s, paint(Rgb(150, 156, 170)));
+    return Letters(ui, r, "-", paint(theme::kTextDark), 0.6f);
+  }
+  if (attribute == "SkillCDReduction") {  // a clock
+    ui.Circle(c, s, paint(Rgb(90, 200, 160)));
+    ui.Line(c, {c.x, c.y - s * 0.7f}, paint(theme::kTextDark), s * 0.15f);
+    ui.Line(c, {c.x + s * 0.5f, c.y}, paint(theme::kTextDark), s * 0.15f);
+    return;
+  }
+  Shape(ui, r, Initials(attribute), Rgb(120, 124, 140), 0, paint);
+}
+
+// The skill slots: a plain sword for the normal attack, the class's colour and emblem for a class skill.
+bool SkillPicture(Ui& ui, Rect r, std::string_view skill, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float s = std::min(r.w, r.h) * 0.4f;
+  if (skill == "NormalAttack") {
+    ui.Circle(c, s * 1.1f, paint(Rgb(60, 62, 72)));
+    Sword(ui, c, s * 0.8f, paint(Rgb(220, 220, 230)), paint(Rgb(160, 120, 70)));
+    return true;
+  }
+  if (!skill.ends_with("ClassSkill")) return false;
+  const std::string_view typeName = skill.substr(0, skill.size() - 10);
+  for (const ClassLook& look : kClassLooks) {
+    if (Vandrel::QM::Core::EnumName(look.type) != typeName) continue;
+    ui.Circle(c, s * 1.1f, paint(look.color));
+    Emblem(ui, look.type, c, s * 0.7f, paint(Mix(look.color, theme::kBlack, 0.6f)));
+    return true;
+  }
+  return false;
 }
 
 std::optional<ItemGrade> GradeIn(std::string_view text) {
@@ -313,7 +381,9 @@ void Unknown(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
 }  // namespace
 
 Color GradeColor(ItemGrade grade) {
+  // D and UR are both white in the rules' colours; on screen D is grey and UR magenta.
   if (grade == ItemGrade::D) return Rgb(200, 200, 200);
+  if (grade == ItemGrade::UR) return Rgb(255, 110, 220);
   const auto c = Vandrel::QM::Core::GameUtil::GetGradeColor(grade);
   return Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
              static_cast<int>(c.a * 255));
@@ -330,6 +400,7 @@ void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& styl
     if (const auto grade = MemberNamed<ItemGrade>(rest.substr(13))) return GradeFrame(ui, r, *grade, paint);
   }
   if (rest.starts_with("UI/BuffLogo/")) return BuffLogo(ui, r, last, paint);
+  if (rest.starts_with("Skills/") && SkillPicture(ui, r, last, paint)) return;
   if (parts.size() == 3 && parts[0] == "Items" && ClassGlyph(ui, r, parts[1], paint)) return;
   if (last.starts_with("Icon_") && (parts[0] == "Items" || rest.starts_with("Icon/Material/")) &&
       Material(ui, r, last.substr(5), paint)) {

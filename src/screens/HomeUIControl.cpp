@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "screens/UIPopups.h"
+#include "screens/guide/GuidePanel.h"
 #include "screens/sound/SoundsManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
@@ -362,6 +363,8 @@ void HomeUIControl::OnShowFunctionDetail(const std::string& title, const std::st
 
 // ---- Tutorials
 
-void HomeUIControl::StartChapterGuide() {}
+void HomeUIControl::StartChapterGuide() {
+  if (GuidePanel* guide = GuidePanel::Instance()) guide->OnGuideChapterMode();
+}
 
-void HomeUIControl::ShowMissionGuide() {}
+void HomeUIControl::ShowMissionGuide() { missionBar.ShowMissionGuide(); }

@@ -15,6 +15,7 @@
 #include "screens/ItemUILogic.h"
 #include "screens/ItemVsItem.h"
 #include "screens/LabelSet.h"
+#include "screens/MissionUIControl.h"
 #include "screens/ReviewPrompt.h"
 #include "screens/SettingsUIControl.h"
 #include "screens/TapBotton.h"
@@ -112,6 +113,7 @@ class HomeUIControl {
   AttributesUIControl teamAttributes;
 
   // Panels of the home screen.
+  MissionUIControl missionBar;
   AutoBoxPanel autoBoxPanel;
   TreasureUpgradeUIControl treasureUpgrade;
   ItemAttributesUIControl itemAttributes;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -114,15 +115,15 @@ int UnlockLevel(System system) {
 // expects ten levels after the unlock.
 void ExpectOnCurve(System system, int level, const CharacterAttributes& team, bool checkPercents = true) {
   const bool firstStep = level == UnlockLevel(system);
-  const auto expect = [&](AttributeType type, double actual, double expected, double later, bool raisedFirst) {
+  const auto expect = [&](AttributeType type, double actual, double expected, double later, bool firstStepRaises) {
     const std::string what = fmt::format("{} at level {}", EnumText(type), level);
     if (!firstStep) {
       EXPECT_NEAR(actual, expected, kTolerance * expected) << what;
       return;
     }
     EXPECT_EQ(expected, 0.0) << what;
-    EXPECT_LE(actual, kTolerance * later + 1e-9) << what;
-    if (raisedFirst) {
+    EXPECT_LE(actual, kTolerance * later) << what;
+    if (firstStepRaises) {
       EXPECT_GT(actual, 0.0) << what;
     }
   };

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -234,8 +234,12 @@ TEST_F(GuardScreenTest, AWonLevelOffersThreeBuffsToChooseFrom) {
   EXPECT_EQ(screen.levelText, "Floor 2");
   const std::vector<GuardBuffInfo> offer = player->CurGuardModeBuffs();
   ASSERT_EQ(offer.size(), 3u);
+  std::set<std::string> basics;
+  for (const char* name : {"Health", "Attack", "Defense"}) {
+    for (const char* percent : {"4", "8", "12", "16"}) basics.insert(std::string(name) + " +" + percent + "%");
+  }
   for (const GuardModeBuffUIItem& item : screen.buffItems) {
-    EXPECT_TRUE(std::regex_match(item.text, std::regex("(Health|Attack|Defense) \\+(4|8|12|16)%"))) << item.text;
+    EXPECT_TRUE(basics.contains(item.text)) << item.text;
     EXPECT_EQ(item.isSelected, item.index == 0);
   }
   EXPECT_EQ(screen.buffItems[0].picturePath,

@@ -1,42 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
-
-namespace fs = std::filesystem;
+#include "UiScript.h"
 
 namespace {
-
-// Runs the client on a script in a fresh data folder: under a virtual X
-// display when xvfb-run is there, else with SDL's dummy video driver.
-class UiScriptTest : public ::testing::Test {
- protected:
-  void SetUp() override { dir = MakeTempDir("chestbound-ui"); }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  CliRun RunScript(const std::string& scriptPath, const std::string& extra = "") {
-    static const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-    const std::string display = xvfb ? "xvfb-run -a -s \"-screen 0 1024x1280x24\" " : "SDL_VIDEODRIVER=dummy ";
-    return RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " + display + CHESTBOUND_BINARY_DIR "/chestbound" +
-                      " --data-dir " + dir + "/data --seed 7 --script " + scriptPath + " " + extra);
-  }
-
-  std::string WriteScript(const std::string& text) {
-    const std::string path = dir + "/script.txt";
-    std::ofstream(path) << text;
-    return path;
-  }
-
-  std::string dir;
-};
 
 // The width and height a PNG file's header gives.
 std::pair<int, int> PngSize(const std::string& path) {
@@ -53,6 +20,11 @@ TEST_F(UiScriptTest, FreshGamePassesTheBootScreenToTheHomeScreen) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(PngSize(dir + "/boot-to-home.png"), std::make_pair(540, 960));
   EXPECT_EQ(PngSize(dir + "/last.png"), std::make_pair(540, 960));
+}
+
+TEST_F(UiScriptTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+  const CliRun run = RunScript(WriteScript("click-text Start\nwait 2\nexpect-text 100\n"), "", "no-such-driver");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(UiScriptTest, AFailingCommandNamesItsLineAndWhatItLookedFor) {

@@ -1,0 +1,27 @@
+#include "screens/JewelIconSlot.h"
+
+#include "core/GameUtil.h"
+#include "screens/ItemVsItem.h"
+
+using Vandrel::QM::Core::GameUtil;
+using Vandrel::QM::Core::JewelMarker;
+
+JewelIconSlot::JewelIconSlot(const JewelMarker& marker)
+    : marker(marker),
+      iconPath(GameUtil::GetJewelIconResourcesPath(std::get<0>(marker), std::get<1>(marker), std::get<2>(marker))),
+      gradeFramePath(ItemVsItem::GradeFramePath(std::get<1>(marker))) {}
+
+void JewelIconSlot::SetNumber(std::int32_t n) {
+  Number = n;
+  shownNumber = 0;
+  TempModify(n);
+}
+
+void JewelIconSlot::TempModify(std::int32_t d) {
+  shownNumber += d;
+  numberText = std::to_string(shownNumber);
+}
+
+void JewelIconSlot::OnClick() const {
+  if (onClick) onClick(marker);
+}

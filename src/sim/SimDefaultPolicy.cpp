@@ -1,0 +1,523 @@
+#include "sim/SimDefaultPolicy.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/ConfigLoader.h"
+#include "core/EventCenter.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "player/PlayerManager.h"
+#include "sim/SimSession.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using namespace Vandrel::QM::Core;
+
+namespace Sim {
+namespace {
+
+// Mission kinds a player helps along on purpose.
+constexpr int JewelEquipMission = 6;
+constexpr int JewelMergeMission = 7;
+constexpr int RuneEquipMission = 8;
+// A look ahead at what to save gems for.
+constexpr int SaveForLevelsAhead = 5;
+// Paid elite quick wins up to this price.
+constexpr int QuickWinMaxPrice = 60;
+// Runes kept besides the equipped and exploring ones.
+constexpr std::size_t RunesKept = 4;
+
+// The kind of the mission in play while it is unfinished.
+std::optional<int> OpenMissionKind(const PlayerManager& player) {
+  const auto mission = player.GetTopMission();
+  if (!mission || mission->isFinish) return std::nullopt;
+  return ConfigLoader::GetMissionIDDict(mission->ID).Int("missionType");
+}
+
+// ---- gems
+
+// The jewel tables not owned yet, cheapest first.
+std::vector<JewelTableItem> TablesToBuy(const PlayerManager& player) {
+  std::vector<JewelTableItem> tables;
+  for (const auto& name : player.allJewelTables()) {
+    JewelTableItem table(name);
+    const auto& owned = player.jewelTables();
+    if (std::ranges::find(owned, name) == owned.end() && table.FillData()) tables.push_back(std::move(table));
+  }
+  std::ranges::stable_sort(tables, {}, &JewelTableItem::UnlockCost);
+  return tables;
+}
+
+// Gems kept for the next relic slot or jewel table that is in reach.
+std::int32_t GemReserve(const PlayerManager& player) {
+  std::int32_t reserve = 0;
+  if (player.IsRelicUnlocked() || player.PlayerLv() + SaveForLevelsAhead >= GeneralSettings::RelicUnlockLv) {
+    const auto slots = static_cast<std::size_t>(player.RelicNumberLimit());
+    if (slots < RelicManager::RelicSlotCount) {
+      const auto& price = RelicManager::SlotPrices[slots - 1];
+      if (player.PlayerLv() + SaveForLevelsAhead >= price.level) reserve = price.gems;
+    }
+  }
+  if (player.IsJewelUnlocked()) {
+    for (const auto& table : TablesToBuy(player)) {
+      if (player.PlayerLv() + SaveForLevelsAhead >= table.UnlockLv) {
+        reserve = std::max(reserve, table.UnlockCost);
+        break;
+      }
+    }
+  }
+  return reserve;
+}
+
+bool Affordable(const PlayerManager& player, std::int32_t price) {
+  return player.GemNumber() - price >= GemReserve(player);
+}
+
+// ---- missions and chests
+
+void ClaimMissions(Session& session) {
+  for (;;) {
+    const auto mission = session.Player().GetTopMission();
+    if (!mission || !mission->isFinish || mission->isReward || !mission->GetReward()) return;
+    session.Used(Feature::Missions);
+    session.ConfirmDialogs();
+  }
+}
+
+// Through the chest upgrade screen: every order the coins pay, the upgrade
+// once all are bought, and every booster on a running upgrade.
+void UpgradeChest(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsChestUpgradeUnlocked() || player.CurTreasureUpgradeInfo().isMaxLv) return;
+  HomeUIControl& home = session.Home();
+  TreasureUpgradeUIControl& screen = home.treasureUpgrade;
+  home.OnChestUpgradeBtnClick();
+  const TreasureUpgradeInfo& info = player.CurTreasureUpgradeInfo();
+  while (!info.isUpgrading && info.purchasedOrderCount < info.orderCount && player.CoinNumber() >= info.orderCost) {
+    screen.OnBuyBtnClick();
+    session.Used(Feature::ChestUpgrade);
+  }
+  if (!info.isUpgrading && info.purchasedOrderCount >= info.orderCount) screen.OnUpgradeBtnClick();
+  if (info.isUpgrading && player.BoosterNumber() > 0) {
+    screen.OnSpeedUpClick();
+    screen.OnComfirmSpeedUpBtnClick();
+  }
+  screen.OnCloseBtnClick();
+}
+
+// ---- jewels
+
+// Merges jewels that the automatic equipping left in the inventory, two of a
+// kind at a time, as the synthesis screen does.
+bool MergeSpareJewels(PlayerManager& player) {
+  bool merged = false;
+  for (bool again = true; again;) {
+    again = false;
+    const auto& jewels = player.Jewels();
+    for (const auto& jewel : jewels) {
+      if (jewel->IsEquipped() || jewel->ExtraStar >= JewelItem::MaxStar) continue;
+      const auto twins = std::ranges::count_if(
+          jewels, [&](const auto& other) { return !other->IsEquipped() && other->Marker() == jewel->Marker(); });
+      if (twins < 2 || !player.TryMergeJewel(jewel->InventoryId)) continue;
+      EventCenter::Broadcast(EGameEvent::eGameEvent_SynJewel);
+      merged = again = true;
+      break;
+    }
+  }
+  return merged;
+}
+
+// The owned table with the highest grade, then the most slots.
+std::string BestJewelTable(const PlayerManager& player) {
+  std::string best;
+  std::pair<ItemGrade, std::int32_t> bestRank{};
+  for (const auto& name : player.jewelTables()) {
+    JewelTableItem table(name);
+    if (!table.FillData()) continue;
+    const std::pair rank{table.Grade, table.healthJewelNum + table.attackJewelNum + table.defenseJewelNum};
+    if (best.empty() || rank > bestRank) {
+      best = name;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+void GrowJewels(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsJewelUnlocked()) return;
+  bool changed = false;
+  while (player.JewelKeyNumber() > 0 && player.OpenJewelChest()) changed = true;
+  const auto kind = OpenMissionKind(player);
+  if ((kind == JewelEquipMission || kind == JewelMergeMission) && !changed &&
+      Affordable(player, JewelManager::GemChestCost) && player.OpenJewelChestGem()) {
+    changed = true;
+  }
+  for (const auto& table : TablesToBuy(player)) {
+    if (player.PlayerLv() >= table.UnlockLv && player.GemNumber() >= table.UnlockCost &&
+        player.UnlockJewelTable(table.jewelTableType)) {
+      changed = true;
+    }
+  }
+  if (const std::string best = BestJewelTable(player); best != player.jewelTable().jewelTableType) {
+    changed = player.EquipJewelTable(best) || changed;
+  }
+  if (!changed) return;
+  session.Used(Feature::Jewels);
+  do {
+    player.JewelAutoEquip();
+  } while (MergeSpareJewels(player));
+  session.ConfirmDialogs();
+}
+
+// ---- runes
+
+auto RuneRank(const RuneObject& rune) { return std::pair{rune.Grade, rune.SubLevel()}; }
+
+std::shared_ptr<RuneObject> BestRune(const PlayerManager& player) {
+  std::shared_ptr<RuneObject> best;
+  for (const auto& rune : player.AllRunes()) {
+    if (!best || RuneRank(*rune) > RuneRank(*best)) best = rune;
+  }
+  return best;
+}
+
+bool IsExploring(const PlayerManager& player, std::int32_t runeId) {
+  return std::ranges::count(player.runeManager->ExploringRunesID, runeId) > 0;
+}
+
+void BuyRunes(Session& session) {
+  PlayerManager& player = session.Player();
+  const auto offer = player.RollDataInfo();
+  for (std::size_t i = 0; i < offer.size(); ++i) {
+    if (player.RollResultBuyState()[i] || player.AncientDebrisNumber() < offer[i].buyCost) continue;
+    const auto best = BestRune(player);
+    const bool wanted = player.AllRunes().size() < RunesKept || !best || offer[i].Grade >= best->Grade;
+    if (wanted && player.ExchangeRune(static_cast<std::int32_t>(i))) session.Used(Feature::Runes);
+  }
+}
+
+// The three runes with the most exploration income explore.
+void ExploreWithRunes(PlayerManager& player) {
+  std::vector<std::shared_ptr<RuneObject>> runes(player.AllRunes().begin(), player.AllRunes().end());
+  std::ranges::stable_sort(runes, std::greater{}, &RuneObject::ancientExploreGain);
+  if (runes.size() > RuneManager::ExploreSlotCount) runes.resize(RuneManager::ExploreSlotCount);
+  const auto wanted = [&](std::int32_t id) { return std::ranges::any_of(runes, [id](const auto& r) { return r->RuneId == id; }); };
+  for (const auto& rune : runes) {
+    const auto& slots = player.runeManager->ExploringRunesID;
+    if (IsExploring(player, rune->RuneId)) continue;
+    if (const auto free = std::ranges::find(slots, -1); free != slots.end()) {
+      player.EquipExploreRune(rune->RuneId, static_cast<std::int32_t>(free - slots.begin()));
+    } else if (const auto unwanted = std::ranges::find_if_not(slots, wanted); unwanted != slots.end()) {
+      player.ReplaceExploreRune(*unwanted, rune->RuneId);
+    }
+  }
+}
+
+// Runes beyond the best few that neither count nor explore become essence.
+void BreakDownSpareRunes(PlayerManager& player) {
+  std::vector<std::shared_ptr<RuneObject>> spare;
+  for (const auto& rune : player.AllRunes()) {
+    if (rune->RuneId != player.runeManager->EquipRuneId && !IsExploring(player, rune->RuneId)) spare.push_back(rune);
+  }
+  if (spare.size() <= RunesKept) return;
+  std::ranges::stable_sort(spare, [](const auto& a, const auto& b) { return RuneRank(*a) > RuneRank(*b); });
+  for (std::size_t i = RunesKept; i < spare.size(); ++i) player.BreakdownRune(spare[i]->RuneId);
+}
+
+void GrowRunes(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsRuneUnlocked()) return;
+  player.CheckRuneDailyState();
+  if (player.RuneFreeRoll() > 0) player.RuneNormalRefresh();
+  BuyRunes(session);
+  if (const auto best = BestRune(player)) {
+    if (player.runeManager->EquipRuneId != best->RuneId) {
+      player.EquipRune(best->RuneId);
+    } else if (OpenMissionKind(player) == RuneEquipMission) {
+      player.DisattachRune();  // the mission counts every change of the equipped rune
+      player.EquipRune(best->RuneId);
+    }
+  }
+  if (const auto rune = player.EquipedRune()) {
+    while (!rune->IsMaxLevel() && player.AncientEssenceNumber() >= rune->OrderCost() &&
+           player.UpgradeRune(rune->RuneId)) {
+    }
+  }
+  ExploreWithRunes(player);
+  BreakDownSpareRunes(player);
+  if (player.CheckCurrentRuneExplore() > 0) player.GetRuneExploreBouns();
+  session.ConfirmDialogs();
+}
+
+// ---- badges
+
+// The badge's one action while its price is held: unlock, order or grade upgrade.
+bool BadgeAction(PlayerManager& player, const BadgeItem& badge) {
+  const std::int32_t price =
+      !badge.isUnlock ? badge.UnlockCost : (badge.AllOrdersBought() ? badge.GradeUpgradeCost : badge.OrderCost);
+  if (player.GetMaterialItemNumber(badge.CostMaterial()) < price) return false;
+  if (!badge.isUnlock) return player.UnlockBadge(badge.AttributeType);
+  if (!badge.AllOrdersBought()) return player.UpgradeBadge(badge.AttributeType);
+  return player.gradeUpgradeBadge(badge.AttributeType);
+}
+
+// Raises the lowest badges first, as long as the hero proofs last.
+void GrowBadges(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsBadgeUnlocked()) return;
+  for (bool acted = true; acted;) {
+    std::vector<const BadgeItem*> order;
+    for (const auto& [type, badge] : player.BadgeInfo()) {
+      if (badge->BadgeGrade < ItemGrade::UR) order.push_back(badge.get());
+    }
+    std::ranges::stable_sort(order, {}, [](const BadgeItem* b) {
+      return std::tuple{b->isUnlock, b->BadgeGrade, b->CurrentNeededOrderCount};
+    });
+    acted = std::ranges::any_of(order, [&](const BadgeItem* badge) { return BadgeAction(player, *badge); });
+    if (acted) session.Used(Feature::Badges);
+  }
+}
+
+// ---- relics
+
+void EquipBestRelics(PlayerManager& player) {
+  std::vector<const RelicObject*> ranked;
+  for (const auto& relic : player.AllRelics()) {
+    if (relic.isUnlock) ranked.push_back(&relic);
+  }
+  std::ranges::stable_sort(ranked, std::greater{},
+                           [](const RelicObject* r) { return std::pair{r->ItemGrade, r->CurrentLevel}; });
+  const auto slots = std::min<std::size_t>(ranked.size(), static_cast<std::size_t>(player.RelicNumberLimit()));
+  for (std::size_t i = 0; i < slots; ++i) {
+    if (player.EquipRelicTypes()[i] != ranked[i]->relicType) {
+      player.EquipRelic(ranked[i]->relicType, static_cast<std::int32_t>(i));
+    }
+  }
+}
+
+void GrowRelics(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsRelicUnlocked()) return;
+  player.CheckRelicDailyData();
+  while (player.CanRollJuniorRelic() && !player.RollJuniorRelic().empty()) session.Used(Feature::Relics);
+  while (player.CanRollSeniorRelic() && !player.RollSeniorRelic().empty()) session.Used(Feature::Relics);
+  for (const auto& relic : player.AllRelics()) {
+    if (player.CheckUnlockRelicCondition(relic.relicType)) player.UnlockRelic(relic.relicType);
+    while (player.CheckUngradeRelicCondition(relic.relicType) && player.UpgradgeRelic(relic.relicType)) {
+    }
+  }
+  if (player.CanAddRelicSlot().first == PlayerManager::ActionReason::Success) player.UnlockRelicSlot();
+  EquipBestRelics(player);
+}
+
+// ---- store
+
+bool FeedsOpenFeature(const PlayerManager& player, MaterialItemType material) {
+  switch (material) {
+    case MaterialItemType::JewelKey: return player.IsJewelUnlocked();
+    case MaterialItemType::Chest:
+    case MaterialItemType::Booster: return true;
+    default: return player.IsGemExchangeUnlocked(material);
+  }
+}
+
+// The day's goods and the limited exchanges of what the open features use,
+// each through its purchase dialog.
+void Shop(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsStoreFunctionUnlocked()) return;
+  TimeSpan untilRenewal;
+  player.GetStoreCheckTime(untilRenewal);
+  const auto& goods = player.GetStores();
+  for (std::size_t i = 0; i < goods.size(); ++i) {
+    const Store& good = goods[i];
+    if (good.isBuy || !IsStoreMaterial(good.materialItemType) || !FeedsOpenFeature(player, good.materialItemType) ||
+        !Affordable(player, good.Price())) {
+      continue;
+    }
+    if (player.BuyMysteryStoreGood(static_cast<std::int32_t>(i))) session.ConfirmDialogs();
+    if (good.isBuy) session.Used(Feature::Store);
+  }
+  for (const MaterialItemType material :
+       {MaterialItemType::HeroProofB, MaterialItemType::HeroProofS, MaterialItemType::HeroProofSSR,
+        MaterialItemType::SecretStoneA, MaterialItemType::SecretStoneSS, MaterialItemType::AncientDebris,
+        MaterialItemType::AncientEssence}) {
+    const auto* row = StoreExchangeSettings::Get().FindGemExchange(material);
+    while (row != nullptr && player.IsGemExchangeUnlocked(material) &&
+           player.GetGemExchangeDaily().GetExchangeCount(material) > 0 &&
+           Affordable(player, player.GemExchangePrice(*row)) && player.ExchangeGemForMaterial(material)) {
+      session.ConfirmDialogs();
+      session.Used(Feature::Store);
+    }
+  }
+}
+
+// ---- modes
+
+void ClaimQuickWins(Session& session) {
+  PlayerManager& player = session.Player();
+  if (!player.IsBattleModeUnlocked(BattleMode::EliteMode)) return;
+  const std::int32_t level =
+      player.eliteModeManager->isAllLevelPassed ? player.EliteModeMaxLevelID() : player.EliteModeCurLevelID() - 1;
+  while (level >= 1 && player.IsEliteModeLevelQuickWinEnabled(level)) {
+    const std::int32_t price = player.GetEliteModeQuickWinGemCost(level);
+    if (price > 0 && (price > QuickWinMaxPrice || !Affordable(player, price))) return;
+    if (!player.ClaimEliteModeQuickWinRewards(level)) return;
+    session.Used(Feature::Elite);
+  }
+}
+
+// The elite level to fight: the next one, or the last again once all are passed (farm).
+bool FightElite(Session& session, Wall& wall, bool farm) {
+  PlayerManager& player = session.Player();
+  if (!player.IsBattleModeUnlocked(BattleMode::EliteMode) || player.eliteModeManager->isAllLevelPassed != farm ||
+      player.PlayerLv() < player.GetEliteModeUnlockLvOfLevel(player.EliteModeCurLevelID()) || !wall.IsOpen(session)) {
+    return false;
+  }
+  session.Used(Feature::Elite);
+  wall.Record(session.Fight(BattleMode::EliteMode), session);
+  return true;
+}
+
+// Takes the offered buff of the highest rarity, then value.
+void ChooseGuardBuffs(PlayerManager& player) {
+  while (!player.CurGuardModeBuffs().empty()) {
+    const auto& buffs = player.CurGuardModeBuffs();
+    const auto best = std::ranges::max_element(
+        buffs, {}, [](const GuardBuffInfo& b) { return std::pair{b.ItemGradeType, b.AttributeNum}; });
+    player.ChooseGuardModeBuff(static_cast<std::int32_t>(best - buffs.begin()), player.GuardModeCurLevelID());
+  }
+}
+
+bool FightGuard(Session& session, Wall& wall) {
+  PlayerManager& player = session.Player();
+  if (!player.IsBattleModeUnlocked(BattleMode::GuardMode)) return false;
+  TimeSpan weekLeft;
+  player.GuardModeNeedCheck(weekLeft);
+  ChooseGuardBuffs(player);
+  if (player.GuardModeCurLevelID() >= player.GuardModeMaxLevelID() || !wall.IsOpen(session)) return false;
+  session.Used(Feature::Guard);
+  wall.Record(session.Fight(BattleMode::GuardMode), session);
+  ChooseGuardBuffs(player);
+  return true;
+}
+
+// Today's free run, at the easiest difficulty offered (a free refresh when all were played).
+bool StartHeroRoad(Session& session) {
+  PlayerManager& player = session.Player();
+  if (player.HeroRoadStartPrice() != 0) return false;
+  const auto easiest = [&player]() -> std::optional<std::size_t> {
+    std::optional<std::size_t> index;
+    for (std::size_t i = 0; i < HeroModeManager::ChoiceCount; ++i) {
+      if (player.HeroRoadDifficultyChoiceUse()[i]) continue;
+      if (!index || player.HeroRoadDifficultyChoices()[i] < player.HeroRoadDifficultyChoices()[*index]) index = i;
+    }
+    return index;
+  };
+  auto index = easiest();
+  if (!index && player.HeroRoadRefreshPrice() == 0 && player.RefreshDifficulty(0)) index = easiest();
+  if (!index || !player.HeroRoadStart(player.HeroRoadDifficultyChoices()[*index], static_cast<std::int32_t>(*index))) {
+    return false;
+  }
+  session.Used(Feature::HeroRoad);
+  return true;
+}
+
+// The next room on a shortest way to the boss, through the treasure box while it lies ahead.
+std::optional<CellPos> NextHeroRoadRoom(const PlayerManager& player) {
+  const HeroRoadContent& run = *player.HeroRoadContent();
+  CellPos target{run.Size.x - 1, run.Size.y - 1};
+  const CellPos at = run.CurrentSlot;
+  for (const auto& [cell, kind] : run.HeroRoad) {
+    if (kind == HeroRoadSlotType::treasureBox && cell.x >= at.x && cell.y >= at.y && player.HeroRoadCanReach(cell) &&
+        std::ranges::find(run.FinishedSlot, cell) == run.FinishedSlot.end()) {
+      target = cell;
+    }
+  }
+  const CellPos right{at.x + 1, at.y};
+  const CellPos down{at.x, at.y + 1};
+  const bool preferRight = target.x - at.x >= target.y - at.y;
+  for (const CellPos& step : preferRight ? std::array{right, down} : std::array{down, right}) {
+    if (step.x < run.Size.x && step.y < run.Size.y && player.HeroRoadCanReach(step)) return step;
+  }
+  return std::nullopt;
+}
+
+// One step of the hero road: today's free run, one room, or the room's battle again.
+bool PlayHeroRoad(Session& session, Wall& wall) {
+  PlayerManager& player = session.Player();
+  if (!player.IsBattleModeUnlocked(BattleMode::HeroRoadElite)) return false;
+  player.CheckDailyInfo();
+  if (!player.HeroRoadHasStart()) return StartHeroRoad(session);
+  std::optional<CellPos> room = player.CurrentRoom();
+  if (player.HeroRoadResolveCurrentRoom()) {
+    room = NextHeroRoadRoom(player);
+  } else if (!wall.IsOpen(session)) {
+    return false;
+  }
+  if (!room) {  // a dead end: the run can only be quit
+    player.ExitHeroRoadGame();
+    return true;
+  }
+  switch (player.HeroRoadClickCell(*room)) {
+    case HeroRoadClick::StepNeeded:
+      if (player.GemNumber() < HeroModeManager::StepGemCost || !player.BuyRoadCount()) player.ExitHeroRoadGame();
+      break;
+    case HeroRoadClick::EliteBattle:
+    case HeroRoadClick::BossBattle: {
+      const bool boss = player.HeroRoadContent()->HeroRoad.at(*room) == HeroRoadSlotType::bossSlot;
+      const bool won = session.Fight(boss ? BattleMode::HeroRoadBoss : BattleMode::HeroRoadElite);
+      wall.Record(won, session);
+      if (won) player.OnHeroRoadRoomClear();  // what the hero road screen does on the level-passed event
+      break;
+    }
+    case HeroRoadClick::Refused: player.ExitHeroRoadGame(); break;
+    default: break;
+  }
+  session.ConfirmDialogs();
+  return true;
+}
+
+// An arena challenge against the weakest opponent offered, while entries last.
+bool FightArena(Session& session) {
+  PlayerManager& player = session.Player();
+  if (player.GetMaterialItemNumber(MaterialItemType::ArenaEntry) < 1) return false;
+  const auto offered = player.GetChallengePlayerList();
+  const auto weakest = std::ranges::min_element(offered, {}, [](const auto& o) { return o ? o->Level() : INT32_MAX; });
+  if (weakest == offered.end() || !*weakest || !player.StartChallenge((*weakest)->Id)) return false;
+  session.Used(Feature::Arena);
+  session.Fight(BattleMode::Challenge);
+  return true;
+}
+
+}  // namespace
+
+void DefaultPolicy::PlayRound(Session& session) {
+  Housekeeping(session);
+  if (!session.TimeUp() && !FightOneBattle(session)) session.Wait(IdleSeconds);
+}
+
+void DefaultPolicy::Housekeeping(Session& session) {
+  ClaimMissions(session);
+  session.OpenChests();
+  UpgradeChest(session);
+  GrowJewels(session);
+  GrowRunes(session);
+  GrowBadges(session);
+  GrowRelics(session);
+  Shop(session);
+  ClaimQuickWins(session);
+  ClaimMissions(session);
+}
+
+bool DefaultPolicy::FightOneBattle(Session& session) {
+  return FightElite(session, eliteWall_, false) || FightGuard(session, guardWall_) ||
+         PlayHeroRoad(session, heroRoadWall_) || FightArena(session) || FightChapter(session, chapterWall_) ||
+         FightElite(session, eliteWall_, true);
+}
+
+}  // namespace Sim

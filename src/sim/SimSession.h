@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "core/Enums.h"
+#include "core/Item.h"
+#include "screens/HomeUIControl.h"
+#include "screens/UIPopups.h"
+#include "sim/SimClock.h"
+#include "sim/SimFeatures.h"
+
+class PlayerManager;
+
+namespace Sim {
+
+// The simulation itself went wrong (a screen never showed what it should).
+class SimError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct BattleCount {
+  int won = 0;
+  int lost = 0;
+};
+
+// Whether a sensible player keeps the candidate over the item equipped in
+// its slot: on average better in Health, Attack and Defense.
+bool IsUpgrade(const Vandrel::QM::Core::Item& candidate, const Vandrel::QM::Core::Item* equipped);
+
+// The simulated player's hands and the run's time: the home screen with the
+// shared dialogs, battles on the frame driver, and what was done so far.
+// Everything that takes time steps frames of HeadlessBattle::FrameSeconds
+// and stops early once the run's time is up.
+class Session {
+ public:
+  // A battle still fighting after this long is left.
+  static constexpr double MaxBattleSeconds = 600.0;
+
+  Session(PlayerManager& player, const SimClock& clock, double runSeconds);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  PlayerManager& Player() const { return player_; }
+  HomeUIControl& Home() { return home_; }
+
+  double Elapsed() const { return clock_.ElapsedSeconds(); }
+  double Remaining() const { return runSeconds_ - Elapsed(); }
+  bool TimeUp() const { return Remaining() <= 0.0; }
+  void Wait(double seconds);
+  // Steps frames until done() holds or the time is up; SimError after
+  // limitSeconds.
+  void WaitUntil(const std::function<bool()>& done, double limitSeconds, const std::string& what);
+
+  // Taps confirm on every open dialog (newest first) and closes the reward list.
+  void ConfirmDialogs();
+
+  // Opens every chest on the home screen, automatically once that is
+  // unlocked, equipping upgrades and selling the rest.
+  void OpenChests();
+
+  // One battle of the mode; a win is claimed, a loss left. True for a win.
+  bool Fight(Vandrel::QM::Core::BattleMode battleMode);
+
+  void Used(Feature feature) { features.Used(feature, Elapsed()); }
+
+  FeatureLog features;
+  BattleCount battles;
+
+ private:
+  void OpenOneChest();
+  void AutoOpenChests();
+  void DecideOnItemOut();
+  Vandrel::QM::Core::ItemGrade AutoOpenGrade() const;
+
+  PlayerManager& player_;
+  const SimClock& clock_;
+  double runSeconds_;
+  UIPopups popups_;
+  HomeUIControl home_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+class PlayerManager;
+
+namespace Sim {
+
+struct BattleCount;
+
+// The player's progress at one moment of a run.
+struct Snapshot {
+  double hours = 0.0;  // simulated hours since the start of the run
+  std::int64_t playerLevel = 0;
+  std::int64_t chapter = 0;  // levels passed
+  std::int64_t elite = 0;    // levels passed
+  std::int64_t guard = 0;    // the week's best level
+  std::int64_t chestLevel = 0;
+  std::int64_t jewels = 0;  // equipped
+  std::int64_t jewelMerges = 0;
+  std::int64_t badges = 0;  // unlocked
+  std::int64_t badgeGrades = 0;  // sum over the unlocked badges
+  std::int64_t relics = 0;  // unlocked
+  std::int64_t relicLevels = 0;
+  std::int64_t runes = 0;  // owned
+  std::int64_t runeLevel = 0;  // steps of the equipped rune
+  std::int64_t teamAttack = 0;
+  std::int64_t teamHealth = 0;
+  std::int64_t teamDefense = 0;
+  std::int64_t coins = 0;
+  std::int64_t gems = 0;
+  std::int64_t chests = 0;
+  std::int64_t missions = 0;  // claimed
+  std::int64_t battlesWon = 0;
+  std::int64_t battlesLost = 0;
+};
+
+struct SnapshotField {
+  const char* name;   // CSV column
+  const char* label;  // summary row
+  std::int64_t Snapshot::*member;
+};
+// Every field but the time, in column order.
+std::span<const SnapshotField> SnapshotFields();
+
+Snapshot TakeSnapshot(const PlayerManager& player, const BattleCount& battles, double hours);
+
+}  // namespace Sim

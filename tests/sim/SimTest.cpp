@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/PlayerManager.h"
+#include "sim/SimClock.h"
+#include "sim/SimInvariants.h"
+#include "sim/SimReport.h"
+#include "sim/Simulator.h"
+#include "support/CliRun.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+using namespace Vandrel::QM::Core;
+
+namespace {
+
+// Short enough to be quick, long enough to clear the first chapter levels.
+constexpr const char* kRunHours = "0.5";
+constexpr const char* kStart = "2026-01-05T09:00:00";
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A CSV row without its time and the run's own battle counts (the last two columns).
+std::string PlayerColumns(const std::string& row) {
+  const std::size_t first = row.find(',');
+  const std::size_t last = row.rfind(',', row.rfind(',') - 1);
+  return row.substr(first, last - first);
+}
+
+// A well-formedness check for the SVG: every tag closed in order, every
+// attribute quoted. Returns the names of the elements in document order.
+std::vector<std::string> XmlElements(const std::string& xml, std::string& error) {
+  std::vector<std::string> open;
+  std::vector<std::string> elements;
+  const std::regex tag(R"(<(/?)([A-Za-z_][\w:.-]*)((?:\s+[\w:.-]+="[^"<]*")*)\s*(/?)>|<\?xml[^>]*\?>)");
+  std::size_t at = 0;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), tag); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (xml.find('<', at) != static_cast<std::size_t>(m.position())) {
+      error = "stray markup before offset " + std::to_string(m.position());
+      return {};
+    }
+    at = static_cast<std::size_t>(m.position() + m.length());
+    if (m[2].length() == 0) continue;  // the declaration
+    if (m[1] == "/") {
+      if (open.empty() || open.back() != m[2]) {
+        error = "unbalanced </" + m[2].str() + ">";
+        return {};
+      }
+      open.pop_back();
+    } else {
+      elements.push_back(m[2]);
+      if (m[4] != "/") open.push_back(m[2]);
+    }
+  }
+  if (!open.empty() || xml.find('<', at) != std::string::npos) error = "unclosed elements";
+  return elements;
+}
+
+class SimCliTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const auto& dir : dirs_) fs::remove_all(dir);
+  }
+  fs::path NewDir() { return dirs_.emplace_back(MakeTempDir("chestbound-sim")); }
+
+  CliRun Sim(const fs::path& dir, const std::string& extra) {
+    return RunCli("sim --quiet --data-dir " + dir.string() + " --hours " + kRunHours + " --seed 1 --start " + kStart +
+                  " " + extra);
+  }
+
+ private:
+  std::vector<fs::path> dirs_;
+};
+
+TEST_F(SimCliTest, SameSeedAndStartGiveTheSameCsvAndTheSummaryShowsProgress) {
+  const fs::path a = NewDir();
+  const fs::path b = NewDir();
+  const CliRun first = Sim(a, "--csv " + (a / "run.csv").string() + " --plot " + (a / "run.svg").string());
+  const CliRun second = Sim(b, "--csv " + (b / "run.csv").string());
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+
+  const std::string csv = ReadText(a / "run.csv");
+  EXPECT_EQ(csv, ReadText(b / "run.csv"));
+  const auto rows = Lines(csv);
+  ASSERT_EQ(rows.size(), 1u + 4u);  // the header, then minutes 0, 10, 20 and 30
+  EXPECT_TRUE(rows[0].starts_with("hours,player_level,chapter,"));
+  EXPECT_TRUE(rows[1].starts_with("0.000,1,0,"));
+  EXPECT_TRUE(rows[4].starts_with("0.500,"));
+
+  EXPECT_NE(first.out.find("player level"), std::string::npos);
+  std::smatch level;
+  ASSERT_TRUE(std::regex_search(first.out, level, std::regex(R"(player level\s+(\d+))")));
+  EXPECT_GT(std::stoi(level[1]), 3);
+  std::smatch chapter;
+  ASSERT_TRUE(std::regex_search(first.out, chapter, std::regex(R"(chapter levels passed\s+(\d+))")));
+  EXPECT_GT(std::stoi(chapter[1]), 0);
+  EXPECT_NE(first.out.find("first use"), std::string::npos);
+
+  std::string error;
+  const auto elements = XmlElements(ReadText(a / "run.svg"), error);
+  EXPECT_EQ(error, "");
+  ASSERT_FALSE(elements.empty());
+  EXPECT_EQ(elements.front(), "svg");
+  EXPECT_GE(std::count(elements.begin(), elements.end(), "polyline"), 3);
+}
+
+TEST_F(SimCliTest, AFolderWithAPlayerIsContinued) {
+  const fs::path dir = NewDir();
+  const CliRun first = Sim(dir, "--csv " + (dir / "first.csv").string());
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const CliRun next = RunCli("sim --quiet --data-dir " + dir.string() + " --hours 0.2 --seed 2 --start " +
+                             "2026-01-05T09:30:00 --csv " + (dir / "next.csv").string());
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  const auto firstRows = Lines(ReadText(dir / "first.csv"));
+  const auto nextRows = Lines(ReadText(dir / "next.csv"));
+  ASSERT_GE(nextRows.size(), 2u);
+  // The continued run starts where the first ended.
+  EXPECT_EQ(PlayerColumns(nextRows[1]), PlayerColumns(firstRows.back()));
+}
+
+TEST_F(SimCliTest, WrongArgumentsPrintTheUsage) {
+  const fs::path dir = NewDir();
+  for (const std::string& arguments : {std::string("--policy lazy"), std::string("--hours 0"),
+                                       std::string("--start 2026-13-45T09:00:00")}) {
+    const CliRun run = RunCli("sim --data-dir " + dir.string() + " --hours 1 " + arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_NE((run.out + run.err).find("--policy"), std::string::npos) << arguments;
+  }
+}
+
+class SimInvariantTest : public TestEnv {};
+
+TEST_F(SimInvariantTest, AHealthyPlayerBreaksNone) {
+  PlayerManager player;
+  EXPECT_EQ(Sim::FindViolation(player), std::nullopt);
+  ASSERT_TRUE(player.SaveData().ok);
+  EXPECT_EQ(Sim::FindSaveMismatch(player), std::nullopt);
+}
+
+TEST_F(SimInvariantTest, CorruptedStatesAreFound) {
+  struct Case {
+    const char* corruption;
+    std::function<void(PlayerManager&)> corrupt;
+    const char* found;
+  };
+  const std::vector<Case> cases{
+      {"negative coins", [](PlayerManager& p) { p.baseDataManager->coinNum = -5; }, "Coin counter is negative"},
+      {"chapter past the campaign", [](PlayerManager& p) { p.chapterModeManager->levelID = 501; }, "chapter level"},
+      {"guard above the week's best", [](PlayerManager& p) { p.guardModeManager->levelID = 3; }, "week's best"},
+      {"badge past its orders",
+       [](PlayerManager& p) { p.badgeManager->Badges.begin()->second->CurrentNeededOrderCount = 99; },
+       "badge's orders"},
+      {"unfinishable mission",
+       [](PlayerManager& p) {
+         auto& mission = *p.missionManager->ActiveMissons.front();
+         mission.ID = 3;  // a chapter mission
+         mission.targetValue = 500;
+       },
+       "reaches at most 499"},
+  };
+  for (const Case& c : cases) {
+    PlayerManager player;
+    c.corrupt(player);
+    const auto violation = Sim::FindViolation(player);
+    ASSERT_TRUE(violation.has_value()) << c.corruption;
+    EXPECT_NE(violation->find(c.found), std::string::npos) << c.corruption << ": " << *violation;
+  }
+}
+
+TEST_F(SimInvariantTest, ASaveThatNoLongerMatchesIsFound) {
+  PlayerManager player;
+  ASSERT_TRUE(player.SaveData().ok);
+  player.AddMaterialItem(MaterialItemType::Gem, 1);
+  const auto mismatch = Sim::FindSaveMismatch(player);
+  ASSERT_TRUE(mismatch.has_value());
+  EXPECT_NE(mismatch->find("BaseDataManager"), std::string::npos);
+}
+
+TEST_F(SimInvariantTest, ARunOnACorruptedStateStops) {
+  Sim::SimClock clock(Engine::WallClock().NowUnixMicros());
+  PlayerManager player;
+  Sim::Simulator sim(player, clock, Sim::MakePolicy(Sim::DefaultPolicyName), 0.1);
+  player.baseDataManager->chestNum = -1;
+  EXPECT_THROW(sim.Run(), Sim::InvariantViolation);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/CliRun.h"
+#include "support/TestEnv.h"
+
+// Runs the client on a script in a fresh data folder: under a virtual X
+// display when xvfb-run is there, else with SDL's dummy video driver.
+class UiScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = MakeTempDir("chestbound-ui"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // audioDriver: SDL's audio driver for the run ("dummy" mixes without a sound card).
+  CliRun RunScript(const std::string& scriptPath, const std::string& extra = "",
+                   const std::string& audioDriver = "dummy") {
+    static const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    const std::string display = xvfb ? "xvfb-run -a -s \"-screen 0 1024x1280x24\" " : "SDL_VIDEODRIVER=dummy ";
+    return RunCommand("cd " + dir + " && SDL_AUDIODRIVER=" + audioDriver + " " + display +
+                      CHESTBOUND_BINARY_DIR "/chestbound --data-dir " + dir + "/data --seed 7 --script " +
+                      scriptPath + " " + extra);
+  }
+
+  std::string WriteScript(const std::string& text) {
+    const std::string path = dir + "/script.txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  std::string dir;
+};
