@@ -4,8 +4,6 @@
 // grade choice of automatic opening, the item detail, the level-up banner and
 // the settings panel.
 //
-// Anchors for the tutorial: "ChestUpgradeButton", "Function_<MainFunctionType>"
-// (the bottom-bar buttons), "Chest", "EquipButton".
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -162,7 +160,9 @@ class HomeScreen final : public ui::Screen {
       ui.Text({r.x, r.y + 82, r.w, 18}, slot.lvText, {.size = ui::kSmall, .align = ui::Align::Center});
       ui.Text({r.x, r.y + 100, r.w, 20}, slot.classText, {.size = ui::kSmall, .align = ui::Align::Center});
     } else {
-      ui.Picture(frame.Inset(10), "Textures/Items/" + slot.classText + "/", {.alpha = 0.35f, .grey = true});
+      ui.Picture(frame.Inset(10), "Textures/Items/" + slot.classText + "/Empty", {.alpha = 0.35f, .grey = true});
+      ui.Text({r.x, r.y + 90, r.w, 22}, slot.classText,
+              {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (ui.Tap(r, "slot" + slot.classText, slot.hasItem ? slot.classText : std::string())) slot.OnClick();
   }
@@ -192,12 +192,10 @@ class HomeScreen final : public ui::Screen {
       ui.Text({120, 746, 300, 26}, home_.tapChestText,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
-    ui.Anchor("Chest", chest);
     if (ui.Tap({185, 535, 170, 170}, "chest", home_.tapChestText)) home_.OnBoxClick();
     ui.Text({200, 712, 140, 30}, home_.chestLevelText, {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
 
     const ui::Rect upgrade{16, 650, 140, 52};
-    ui.Anchor("ChestUpgradeButton", upgrade);
     if (home_.chestUpgradeBtnShown &&
         ui.Button(upgrade, home_.upgradeText, {.kind = ui::ButtonKind::Gold, .id = "chestUpgrade"})) {
       home_.OnChestUpgradeBtnClick();
@@ -227,14 +225,16 @@ class HomeScreen final : public ui::Screen {
     for (const auto& button : home_.tapBottons) {
       const float w = button->Width() / total * ui::kWindowWidth;
       const ui::Rect r{x, kBottomBar, w, ui::kWindowHeight - kBottomBar};
-      ui.Anchor("Function_" + EnumText(button->functionType), r);
       DrawTapBotton(ui, r, *button);
       x += w;
     }
   }
 
   void DrawTapBotton(ui::Ui& ui, ui::Rect r, TapBotton& button) {
-    if (button.isSelected) ui.Fill(r.Inset(3), ui::theme::kBlue, 12);
+    if (button.isSelected) {
+      ui.Fill(r.Inset(3), ui::theme::kPanelLight, 12);
+      ui.Frame(r.Inset(3), ui::theme::kGold, 2, 12);
+    }
     const float icon = 48 * button.IconScale();
     const float iconY = button.isSelected ? r.y + 8 : r.y + (r.h - icon) * 0.5f;
     ui.Picture({r.x + (r.w - icon) * 0.5f, iconY, icon, icon}, FunctionIcon(button.functionType),
@@ -283,24 +283,24 @@ class HomePopups final : public ui::Screen {
   }
 
  private:
+  // Over the equipment view; the chest below stays visible in its grade's tint.
   void DrawComparison(ui::Ui& ui, HomeUIControl& home) {
-    const ui::Rect panel{16, 190, 508, 580};
-    ui.Panel(panel);
-    const float cardY = panel.y + 16;
+    const ui::Rect panel{16, 116, 508, 446};
+    ui.Panel(panel, {.dim = 0.3f});
+    const float cardY = panel.y + 14;
     if (home.equippedCardShown) {
-      DrawCard(ui, {panel.x + 16, cardY, 230, 470}, home.equippedCard, equippedText_);
-      DrawCard(ui, {panel.Right() - 246, cardY, 230, 470}, home.newCard, newText_);
+      DrawCard(ui, {panel.x + 16, cardY, 230, 350}, home.equippedCard, equippedText_);
+      DrawCard(ui, {panel.Right() - 246, cardY, 230, 350}, home.newCard, newText_);
     } else {
-      DrawCard(ui, {panel.x + 139, cardY, 230, 470}, home.newCard, newText_);
+      DrawCard(ui, {panel.x + 139, cardY, 230, 350}, home.newCard, newText_);
     }
-    const float buttonY = panel.Bottom() - 76;
+    const float buttonY = panel.Bottom() - 72;
     if (home.sellBtnShown &&
         ui.Button({270 - 150 - 75, buttonY, 150, 60}, home.sellText,
                   {.kind = ui::ButtonKind::Red, .sound = std::nullopt, .size = ui::kLarge})) {
       home.OnSellBtnClick();
     }
     const ui::Rect equip{270 + home.equipBtnX - 75, buttonY, 150, 60};
-    ui.Anchor("EquipButton", equip);
     if (ui.Button(equip, home.equipText, {.kind = ui::ButtonKind::Green, .sound = std::nullopt, .size = ui::kLarge})) {
       home.OnEquipBtnClick();
     }
@@ -335,15 +335,15 @@ class HomePopups final : public ui::Screen {
   }
 
   void DrawItemInfo(ui::Ui& ui, ItemAttributesUIControl& detail) {
-    const ui::Rect r{40, 170, 460, 640};
+    const ui::Rect r{40, 170, 460, 540};
     if (ui.Panel(r)) detail.OnCloseBtnClick();
-    DrawCard(ui, {r.x + 115, r.y + 16, 230, 440}, detail.card, {});
+    DrawCard(ui, {r.x + 115, r.y + 16, 230, 330}, detail.card, {});
     ui.Picture({r.x + 24, r.y + 24, 64, 64}, detail.gradeTitlePath);
     ui.Text({r.x + 24, r.y + 90, 64, 30}, detail.gradeNameText,
             {.size = ui::kLarge, .color = ui::GradeColor(detail.card.grade), .align = ui::Align::Center});
-    ui.Text({r.x + 24, r.y + 466, r.w - 48, 28}, skillsText_, {.color = ui::theme::kTextDim});
+    ui.Text({r.x + 24, r.y + 356, r.w - 48, 28}, skillsText_, {.color = ui::theme::kTextDim});
     for (std::size_t i = 0; i < detail.skills.size(); ++i) {
-      const ui::Rect row{r.x + 24, r.y + 500 + 56.0f * static_cast<float>(i), r.w - 48, 48};
+      const ui::Rect row{r.x + 24, r.y + 390 + 56.0f * static_cast<float>(i), r.w - 48, 48};
       ui.Fill(row, ui::theme::kPanelLight, 8);
       ui.Text({row.x + 12, row.y, row.w - 70, row.h}, detail.skills[i].nameText);
       ui::HintButton(ui, {row.Right() - 46, row.y + 4, 40, 40}, detail.skills[i].hint);

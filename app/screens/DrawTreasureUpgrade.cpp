@@ -1,8 +1,5 @@
 // The chest upgrade screen, opened over the home screen by its chest-upgrade
 // button; it closes itself when its panel is hidden.
-//
-// Anchors for the tutorial: "TreasureBuyButton", "TreasureUpgradeButton",
-// "TreasureSpeedUpButton", "TreasureSpeedUpConfirm".
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -87,7 +84,7 @@ class TreasureUpgradeScreen final : public ui::Screen {
     ui.Bar(bar, state.orderBarWidth / TreasureUpgradeUIControl::OrderBarWidth, {.fill = ui::theme::kGold});
     for (int i = 1; i < state.shownOrderMarks; ++i) {
       const float x = bar.x + bar.w * static_cast<float>(i) / static_cast<float>(state.shownOrderMarks);
-      ui.Line({x, bar.y}, {x, bar.Bottom()}, ui::theme::kBarBack, 3);
+      ui.Line({x, bar.y + 4}, {x, bar.Bottom() - 4}, ui::theme::kPanelFrame, 2);
     }
     if (state.shownOrderMarks == 0) return;
     ui.Picture({r.x + r.w * 0.5f - 60, r.y + 84, 30, 30}, "Textures/Items/Icon_Gold");
@@ -97,9 +94,6 @@ class TreasureUpgradeScreen final : public ui::Screen {
   void DrawButtons(ui::Ui& ui, TreasureUpgradeUIControl& state, ui::Rect r) {
     const ui::Rect left{r.x, r.y, 210, 60};
     const ui::Rect right{r.Right() - 210, r.y, 210, 60};
-    ui.Anchor("TreasureBuyButton", left);
-    ui.Anchor("TreasureUpgradeButton", right);
-    ui.Anchor("TreasureSpeedUpButton", right);
     if (state.buyBtnShown &&
         ui.Button(left, buyText_, {.kind = ui::ButtonKind::Gold, .sound = std::nullopt, .size = ui::kLarge})) {
       state.OnBuyBtnClick();
@@ -135,7 +129,6 @@ class TreasureUpgradeScreen final : public ui::Screen {
     ui.Text({r.x, r.y + 146, r.w, 40}, state.speedUpTimeText,
             {.size = ui::kLarge, .color = ui::theme::kGreen, .align = ui::Align::Center});
     const ui::Rect confirm{r.x + (r.w - 180) * 0.5f, r.Bottom() - 84, 180, 60};
-    ui.Anchor("TreasureSpeedUpConfirm", confirm);
     if (ui.Button(confirm, confirmText_, {.kind = ui::ButtonKind::Green, .sound = std::nullopt, .size = ui::kLarge})) {
       state.OnComfirmSpeedUpBtnClick();
     }

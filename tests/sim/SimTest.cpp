@@ -180,11 +180,14 @@ TEST_F(SimInvariantTest, CorruptedStatesAreFound) {
        "reaches at most 499"},
   };
   for (const Case& c : cases) {
-    PlayerManager player;
-    c.corrupt(player);
-    const auto violation = Sim::FindViolation(player);
-    ASSERT_TRUE(violation.has_value()) << c.corruption;
-    EXPECT_NE(violation->find(c.found), std::string::npos) << c.corruption << ": " << *violation;
+    {
+      PlayerManager player;
+      c.corrupt(player);
+      const auto violation = Sim::FindViolation(player);
+      ASSERT_TRUE(violation.has_value()) << c.corruption;
+      EXPECT_NE(violation->find(c.found), std::string::npos) << c.corruption << ": " << *violation;
+    }
+    fs::remove_all(fs::path(dataDir) / "UserData");  // the next case starts from a new player
   }
 }
 

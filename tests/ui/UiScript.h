@@ -24,9 +24,14 @@ class UiScriptTest : public ::testing::Test {
                    const std::string& audioDriver = "dummy") {
     static const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
     const std::string display = xvfb ? "xvfb-run -a -s \"-screen 0 1024x1280x24\" " : "SDL_VIDEODRIVER=dummy ";
-    return RunCommand("cd " + dir + " && SDL_AUDIODRIVER=" + audioDriver + " " + display +
-                      CHESTBOUND_BINARY_DIR "/chestbound --data-dir " + dir + "/data --seed 7 --script " +
-                      scriptPath + " " + extra);
+    // The client's own exit code, apart from xvfb-run's (which may fail to clean up after it).
+    const std::string client = CHESTBOUND_BINARY_DIR "/chestbound --data-dir " + dir + "/data --seed 7 --script " +
+                               scriptPath + " " + extra + "; echo $? > " + dir + "/exit-code";
+    CliRun run = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=" + audioDriver + " " + display + "sh -c '" +
+                            client + "'");
+    std::ifstream code(dir + "/exit-code");
+    if (int clientCode = 0; code >> clientCode) run.exitCode = clientCode;
+    return run;
   }
 
   std::string WriteScript(const std::string& text) {

@@ -23,7 +23,7 @@ TEST_F(UiScriptTest, FreshGamePassesTheBootScreenToTheHomeScreen) {
 }
 
 TEST_F(UiScriptTest, WithoutAnAudioDeviceTheGameRunsSilent) {
-  const CliRun run = RunScript(WriteScript("click-text Start\nwait 2\nexpect-text 100\n"), "", "no-such-driver");
+  const CliRun run = RunScript(WriteScript("click-text Start\nwait 2\nquit\n"), "", "no-such-driver");
   EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 

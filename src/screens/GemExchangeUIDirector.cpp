@@ -1,0 +1,66 @@
+#include "screens/GemExchangeUIDirector.h"
+
+#include "core/EventCenter.h"
+#include "player/PlayerManager.h"
+#include "screens/TreasureUpgradeUIControl.h"
+
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::StoreExchangeSettings;
+
+GemExchangeUIDirector::GemExchangeUIDirector() {
+  for (const auto& row : StoreExchangeSettings::Get().gemExchangeRows) exchangeRows.emplace_back(row);
+  // A confirmed purchase changes the gems: the goods and rows show it.
+  EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &GemExchangeUIDirector::FillAll);
+}
+
+GemExchangeUIDirector::~GemExchangeUIDirector() {
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
+                                       &GemExchangeUIDirector::FillAll);
+}
+
+std::string GemExchangeUIDirector::CountdownText(const TimeSpan& timeLeft) {
+  return TreasureUpgradeUIControl::TimeText(timeLeft.TotalSeconds());
+}
+
+void GemExchangeUIDirector::OnShow() {
+  TimeSpan left;
+  if (PlayerManager::Instance()->GetStoreCheckTime(left)) ShowTimeLeft(left);
+  FillAll();
+  if (!shown) ScheduleTick();
+  shown = true;
+}
+
+void GemExchangeUIDirector::OnHide() {
+  shown = false;
+  timers_.CancelAll();
+}
+
+void GemExchangeUIDirector::Tick() {
+  TimeSpan left;
+  if (PlayerManager::Instance()->GetStoreCheckTime(left)) {
+    ShowTimeLeft(left);
+  } else {
+    FillAll();
+  }
+}
+
+void GemExchangeUIDirector::FillAll() {
+  const auto& goods = PlayerManager::Instance()->GetStores();
+  for (std::size_t i = 0; i < mysteryItems.size() && i < goods.size(); ++i) {
+    mysteryItems[i].SetStore(static_cast<std::int32_t>(i), goods[i]);
+  }
+  for (GemExchangeUIItem& row : exchangeRows) row.Refresh();
+}
+
+void GemExchangeUIDirector::ScheduleTick() {
+  timers_.Wait(TickSeconds, [this] {
+    Tick();
+    ScheduleTick();
+  });
+}
+
+void GemExchangeUIDirector::ShowTimeLeft(const TimeSpan& left) {
+  timeLeft = left;
+  countdownText = CountdownText(left);
+}
