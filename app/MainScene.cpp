@@ -12,6 +12,7 @@ MainScene::MainScene() {
   SettingsUIControl::ApplySoundVolume();
   ui::Screens().Replace(HomeScreen);
   ui::Screens().Open(WidgetsScreen);
+  ui::Screens().Open(GuideScreen);
   EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::BGM);
 }
 

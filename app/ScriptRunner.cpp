@@ -13,121 +13,30 @@ namespace {
 constexpr int kClickFrames = 2;  // the tap frame and one that draws its result
 constexpr int kDragMoves = 10;
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
-
-std::string Unquote(std::string text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-  return text;
-}
-
-bool ToNumber(const std::string& text, double& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stod(text, &used);
-    return used == text.size() && std::isfinite(value);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-std::optional<Localize> LanguageNamed(const std::string& name) {
-  if (name == "english") return Localize::English;
-  if (name == "chinese") return Localize::Chinese;
-  if (name == "traditionalchinese") return Localize::TraditionalChinese;
-  return std::nullopt;
-}
-
-ImVec2 Point(const std::vector<std::string>& args, std::size_t first) {
-  return {static_cast<float>(std::stod(args[first])), static_cast<float>(std::stod(args[first + 1]))};
+// The parser checked the range of every number.
+ImVec2 Point(const std::vector<double>& numbers, std::size_t first) {
+  return {static_cast<float>(numbers[first]), static_cast<float>(numbers[first + 1])};
 }
 
 }  // namespace
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read the script " + path;
     return std::nullopt;
   }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto commands = ParseScript(text.str(), error);
+  if (!commands) {
+    error = path + ":" + error;
+    return std::nullopt;
+  }
   ScriptRunner runner;
   runner.path_ = path;
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    const auto hash = text.find('#');
-    const std::string body = Trim(hash == std::string::npos ? text : text.substr(0, hash));
-    if (body.empty()) continue;
-    auto command = Parse(line, body, error);
-    if (!command) {
-      error = path + ":" + std::to_string(line) + ": " + error;
-      return std::nullopt;
-    }
-    runner.commands_.push_back(std::move(*command));
-  }
+  runner.commands_ = std::move(*commands);
   return runner;
-}
-
-std::optional<ScriptRunner::Command> ScriptRunner::Parse(int line, const std::string& text, std::string& error) {
-  Command command;
-  command.line = line;
-  const auto space = text.find_first_of(" \t");
-  command.verb = text.substr(0, space);
-  const std::string rest = space == std::string::npos ? std::string() : Trim(text.substr(space));
-  if (command.verb == "click-text" || command.verb == "expect-text") {
-    const std::string wanted = Unquote(rest);
-    if (wanted.empty()) {
-      error = command.verb + " needs a text";
-      return std::nullopt;
-    }
-    command.args = {wanted};
-    return command;
-  }
-  std::istringstream words(rest);
-  for (std::string word; words >> word;) command.args.push_back(word);
-
-  struct Shape {
-    const char* verb;
-    std::size_t numbers;  // how many numeric arguments
-    const char* usage;
-  };
-  static constexpr Shape kShapes[] = {
-      {"click", 2, "click X Y"},         {"drag", 4, "drag X1 Y1 X2 Y2"}, {"frames", 1, "frames N"},
-      {"wait", 1, "wait SECONDS"},       {"quit", 0, "quit"},
-  };
-  for (const Shape& shape : kShapes) {
-    if (command.verb != shape.verb) continue;
-    bool ok = command.args.size() == shape.numbers;
-    for (std::size_t i = 0; ok && i < command.args.size(); ++i) {
-      double value = 0;
-      ok = ToNumber(command.args[i], value) && value >= 0;
-      if (ok && command.verb == "frames") ok = value == std::floor(value);
-    }
-    if (!ok) {
-      error = std::string("expected: ") + shape.usage;
-      return std::nullopt;
-    }
-    return command;
-  }
-  if (command.verb == "shot") {
-    if (command.args.size() != 1) {
-      error = "expected: shot FILE.png";
-      return std::nullopt;
-    }
-    return command;
-  }
-  if (command.verb == "language") {
-    if (command.args.size() != 1 || !LanguageNamed(command.args[0])) {
-      error = "expected: language english|chinese|traditionalchinese";
-      return std::nullopt;
-    }
-    return command;
-  }
-  error = "unknown command \"" + command.verb + "\"";
-  return std::nullopt;
 }
 
 void ScriptRunner::RunFrames(int count, std::vector<Input> inputs) {
@@ -169,11 +78,11 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
   if (command.verb == "quit") {
     finished = true;
   } else if (command.verb == "frames") {
-    RunFrames(std::stoi(args[0]));
+    RunFrames(static_cast<int>(command.numbers[0]));
   } else if (command.verb == "wait") {
-    RunFrames(static_cast<int>(std::lround(60.0 * std::stod(args[0]))));
+    RunFrames(static_cast<int>(std::lround(60.0 * command.numbers[0])));
   } else if (command.verb == "click") {
-    tap(Point(args, 0));
+    tap(Point(command.numbers, 0));
   } else if (command.verb == "click-text") {
     bool covered = false;
     for (const ui::RegisteredText& text : ui.LastFrameTexts()) {
@@ -200,8 +109,8 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
     for (const ui::RegisteredText& text : ui.LastFrameTexts()) what += " \"" + text.text + "\"";
     return Fail(command, what);
   } else if (command.verb == "drag") {
-    const ImVec2 from = Point(args, 0);
-    const ImVec2 to = Point(args, 2);
+    const ImVec2 from = Point(command.numbers, 0);
+    const ImVec2 to = Point(command.numbers, 2);
     std::vector<Input> inputs{{0, Input::Down, from}};
     for (int i = 1; i <= kDragMoves; ++i) {
       const float t = static_cast<float>(i) / kDragMoves;
@@ -212,7 +121,7 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
   } else if (command.verb == "shot") {
     if (!WriteScreenshot(frame(), args[0])) return Fail(command, "cannot write " + args[0]);
   } else if (command.verb == "language") {
-    LanguageSetting::SetLanguageAndRefresh(*LanguageNamed(args[0]));
+    LanguageSetting::SetLanguageAndRefresh(*ScriptLanguageNamed(args[0]));
     RunFrames(1);
   }
   return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptParser.h"
 #include "ui/Ui.h"
 
 // Runs a UI script against the real window, one command a line:
@@ -29,18 +30,13 @@ class ScriptRunner {
   Status AfterFrame(const ui::Ui& ui, const FrameSource& frame);
 
  private:
-  struct Command {
-    int line = 0;
-    std::string verb;
-    std::vector<std::string> args;  // click-text / expect-text: the whole text as one
-  };
+  using Command = ScriptCommand;
   struct Input {
     int frame;  // 0-based frame of the running command
     enum Kind { Down, Move, Up } kind;
     ImVec2 p;
   };
 
-  static std::optional<Command> Parse(int line, const std::string& text, std::string& error);
   // Starts the next command; false when it failed.
   bool Start(const Command& command, const ui::Ui& ui, const FrameSource& frame, bool& finished);
   bool Fail(const Command& command, const std::string& what) const;

@@ -1,45 +1,30 @@
-// The chest loop's core step: open a chest and sell what it gave.
+// The chest loop's core step with the late-game player: open a chest and sell
+// what it gave. At least 200,000 a second.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "core/EventCenter.h"
-#include "engine/Engine.h"
+#include "BenchSupport.h"
+#include "core/Enums.h"
 #include "player/PlayerManager.h"
 
 namespace {
 
-std::string MakeDataDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "chestbound-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
+using Vandrel::QM::Core::MaterialItemType;
 
-void OpenAndSellChest(benchmark::State& state) {
-  const std::string dataDir = MakeDataDir();
-  Engine::Settings settings;
-  settings.resourcesDir = CHESTBOUND_SOURCE_DATA_DIR;
-  settings.dataDir = dataDir;
-  settings.flushSaves = false;
-  Engine::Start(settings);
-  {
-    PlayerManager player;
-    for (auto _ : state) {
-      if (player.ChestNumber() == 0) player.AddMaterialItem(Vandrel::QM::Core::MaterialItemType::Chest, 1000);
-      const auto item = player.OpenChest();
-      player.SellItem(*item);
-      benchmark::DoNotOptimize(item.get());
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["player_level"] = player.PlayerLv();
+constexpr std::int32_t RefillChests = 100'000;
+
+void OpenChestAndSellItem(benchmark::State& state) {
+  Bench::LateGameScope scope;
+  PlayerManager player;
+  for (auto _ : state) {
+    if (player.ChestNumber() == 0) player.AddMaterialItem(MaterialItemType::Chest, RefillChests);
+    const auto item = player.OpenChest();
+    player.SellItem(*item);
+    benchmark::DoNotOptimize(item.get());
   }
-  Vandrel::Game::Common::EventCenter::Cleanup();
-  Engine::Shutdown();
-  std::filesystem::remove_all(dataDir);
+  state.SetItemsProcessed(state.iterations());
+  Bench::BudgetAtLeast(state, "items_per_second", 200'000);
+  state.SetLabel("budget: at least 200,000 per second");
 }
+BENCHMARK(OpenChestAndSellItem);
 
 }  // namespace
-
-BENCHMARK(OpenAndSellChest);

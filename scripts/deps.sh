@@ -9,7 +9,7 @@ for kind in "$@"; do
   case "$kind" in
     build) ;;
     test) packages+=(libgtest-dev libgmock-dev xvfb xauth time python3) ;;
-    bench) packages+=(libbenchmark-dev time) ;;
+    bench) packages+=(libbenchmark-dev time python3) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "usage: $0 [build|test|bench|fuzz]..." >&2; exit 2 ;;
   esac

@@ -537,8 +537,12 @@ def elite_grades(e):
     return [grade_name(g), grade_name(min(8, g + 1))]
 
 
+# The chests stay a bonus on the chapter's: at 30 x 1.3^e the twenty first wins paid about 24,600
+# chests, two thirds of the whole campaign's, within the first hours, so the player level ran
+# far ahead of the chapter and of the daily growth income (headless runs: level 45 after one
+# hour, hero-road elites never won), and a repeat of level 20 paid 5,700 chests a win.
 def elite_first_win(e):
-    rewards = [("Gem", 50 + 10 * e), ("Chest", nice(30 * 1.3 ** e))]
+    rewards = [("Gem", 50 + 10 * e), ("Chest", nice(15 * 1.2 ** e))]
     if elite_unlock(e) >= UNLOCK["Jewel"]:
         rewards.append(("JewelKey", 2 + e // 2))
     if elite_unlock(e) >= UNLOCK["Rune"]:

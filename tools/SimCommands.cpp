@@ -97,7 +97,8 @@ void PrintSummary(const Sim::Simulator& sim, const SimOptions& options, std::int
   std::cout << fmt::format("Simulated {:g} hours with the {} policy, seed {}, from {}\n\n", options.hours,
                            options.policy, options.seed, (std::ostringstream() << std::put_time(&local, "%Y-%m-%d %H:%M:%S")).str())
             << Sim::SummaryTable(sim.Checkpoints()) << '\n'
-            << Sim::FeatureTable(sim.GetSession().features, sim.RunHours());
+            << Sim::FeatureTable(sim.GetSession().features, sim.RunHours()) << '\n'
+            << Sim::BattleTable(sim.GetSession().battles);
 }
 
 // Writes what was recorded, also after a broken invariant; false when a file failed.
@@ -126,13 +127,18 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
     Sim::Simulator sim(player, clock, Sim::MakePolicy(options.policy), options.hours);
     ProgressBar bar;
     if (!options.quiet) sim.onProgress = [&bar](const Sim::Simulator::Progress& p) { bar.Show(p); };
+    const auto stop = [&](const char* what, const std::exception& e) {
+      if (!options.quiet) bar.Finish();
+      std::cerr << fmt::format("chestbound-cli: sim: {} after {:.3f} hours: {}\n", what,
+                               sim.GetSession().Elapsed() / 3600.0, e.what());
+      exitCode = 1;
+    };
     try {
       sim.Run();
     } catch (const Sim::InvariantViolation& e) {
-      if (!options.quiet) bar.Finish();
-      std::cerr << fmt::format("chestbound-cli: sim: invariant broken after {:.3f} hours: {}\n",
-                               sim.GetSession().Elapsed() / 3600.0, e.what());
-      exitCode = 1;
+      stop("invariant broken", e);
+    } catch (const std::exception& e) {
+      stop("an exception escaped", e);
     }
     if (exitCode == 0 && !options.quiet) bar.Finish();
     PrintSummary(sim, options, start);
@@ -142,7 +148,7 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
       std::cerr << "chestbound-cli: sim: saving the player failed: " << saved.error << '\n';
       exitCode = 1;
     }
-  } catch (const std::exception& e) {  // unreadable tables, or a fault of the rules
+  } catch (const std::exception& e) {  // unreadable tables or settings
     std::cerr << "chestbound-cli: sim: " << e.what() << '\n';
     exitCode = 1;
   }

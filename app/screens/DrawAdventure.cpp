@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "GuideWidgets.h"
 #include "ModeWidgets.h"
 #include "OpenBattle.h"
 #include "screens/InfoBtnItem.h"
@@ -14,6 +15,8 @@
 #include "screens/UIChapterModeEntry.h"
 #include "screens/UIEliteModeEntry.h"
 #include "screens/UIModeUnlockChecker.h"
+#include "screens/guide/GuidePanel.h"
+#include "screens/guide/GuideStep.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -73,11 +76,11 @@ class AdventureView final : public ui::Screen {
     Caption(ui, {r.x + 200, r.y + 86, 200, 22}, chapter_.chapterRewardText);
     ui::DrawRewardWidgets(ui, r.x + 200, r.y + 110, kReward, chapter_.chapterRewards);
     const ui::Rect fight{r.Right() - 166, r.Bottom() - 76, 150, 60};
-    ui.Anchor("ChapterFight", fight);
-    if (!chapterLock_.IsUnlocked()) {
-      ui::DrawLockCover(ui, r, chapterLock_.unlockLvLabel);
-    } else if (chapter_.isFightButtonShown &&
-               ui.Button(fight, chapter_.fightText, {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "chapter"})) {
+    if (!chapterLock_.IsUnlocked()) return ui::DrawLockCover(ui, r, chapterLock_.unlockLvLabel);
+    if (!chapter_.isFightButtonShown) return;
+    ui::GuideTarget(ui, chapterFightGuide_, fight);
+    if (ui.Button(fight, chapter_.fightText, {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "chapter"})) {
+      chapterFightGuide_.OnClick();
       chapter_.OnFightBtnClick();
     }
   }
@@ -187,6 +190,7 @@ class AdventureView final : public ui::Screen {
   UIModeUnlockChecker eliteLock_{BattleMode::EliteMode};
   UIModeUnlockChecker guardLock_{BattleMode::GuardMode};
   UIModeUnlockChecker heroRoadLock_{BattleMode::HeroRoadElite};
+  Vandrel::Client::Game::GamePlay::GuideStep chapterFightGuide_{2, GuideControls::ChapterFight};
   InfoBtnItem eliteInfo_{InfoType::EliteMode};
   InfoBtnItem guardInfo_{InfoType::GuardMode};
   InfoBtnItem heroRoadInfo_{InfoType::HeroRoadMode};

@@ -10,9 +10,12 @@
 #include <string>
 #include <utility>
 
+#include "GuideWidgets.h"
 #include "core/EnumNames.h"
 #include "screens/HomeUIControl.h"
 #include "screens/LabelSet.h"
+#include "screens/guide/GuidePanel.h"
+#include "screens/guide/GuideStep.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -20,6 +23,7 @@
 
 namespace {
 
+using Vandrel::Client::Game::GamePlay::GuideStep;
 using Vandrel::QM::Core::ContrastType;
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::MainFunctionType;
@@ -140,14 +144,15 @@ class HomeScreen final : public ui::Screen {
 
   void DrawEquipmentView(ui::Ui& ui) {
     for (std::size_t i = 0; i < home_.heroSlots.size(); ++i) {
-      DrawHeroSlot(ui, {10 + 131.0f * static_cast<float>(i % 4), 118 + 128.0f * static_cast<float>(i / 4), 124, 122},
+      DrawHeroSlot(ui, {10 + 131.0f * static_cast<float>(i % 4), 192 + 126.0f * static_cast<float>(i / 4), 124, 120},
                    *home_.heroSlots[i]);
     }
-    ui::DrawTeamAttributes(ui, {10, 374, 520, 84}, home_.teamAttributes);
+    ui::DrawTeamAttributes(ui, {10, 448, 520, 84}, home_.teamAttributes);
     for (std::size_t i = 0; i < home_.featureTiles.size(); ++i) {
-      DrawFeatureTile(ui, {10 + 131.0f * static_cast<float>(i), 466, 124, 60}, *home_.featureTiles[i]);
+      DrawFeatureTile(ui, {10 + 131.0f * static_cast<float>(i), 538, 124, 56}, *home_.featureTiles[i]);
     }
     DrawChest(ui);
+    ui::DrawMissionBar(ui, home_.missionBar, {10, 114, 520, 74});
   }
 
   // An equipped slot is findable by its class name.
@@ -168,13 +173,11 @@ class HomeScreen final : public ui::Screen {
   }
 
   void DrawFeatureTile(ui::Ui& ui, ui::Rect r, ItemUILogic& tile) {
-    if (ui.Item(r, {}, {.back = ui::theme::kPanel, .sound = Vandrel::QM::Core::AudioType::Click,
-                        .id = tile.nameText})) {
+    if (ui.Item(r, tile.nameText, {.back = ui::theme::kPanel, .sound = Vandrel::QM::Core::AudioType::Click,
+                                   .size = ui::kSmall, .align = ui::Align::Right})) {
       tile.OnClick();
     }
     ui.Picture({r.x + 6, r.y + 8, 44, 44}, FeatureIcon(*tile.feature), {.grey = !tile.isUnlocked});
-    ui.Text({r.x + 52, r.y, r.w - 56, r.h}, tile.nameText,
-            {.size = ui::kSmall, .color = tile.isUnlocked ? ui::theme::kText : ui::theme::kTextDim});
     if (const auto screen = std::exchange(tile.requestOpenScreen, std::nullopt)) {
       if (ui::IsRegistered(*screen)) ui::Screens().Open(*screen);
     }
@@ -182,25 +185,30 @@ class HomeScreen final : public ui::Screen {
 
   void DrawChest(ui::Ui& ui) {
     const float bounce = 1.0f + 0.12f * std::sin(std::numbers::pi_v<float> * home_.chestAni.Value());
-    const float side = 170 * bounce;
-    const ui::Rect chest{270 - side * 0.5f, 620 - side * 0.5f, side, side};
+    const float side = 140 * bounce;
+    const ui::Rect chest{270 - side * 0.5f, 690 - side * 0.5f, side, side};
     if (home_.IsOpen) {
-      ui.Circle({270, 620}, 110, ui::WithAlpha(ToUi(home_.chestTint), 0.35f));
-      ui.Picture(chest, "Textures/Items/Icon_Chest", {.tint = ToUi(home_.chestTint)});
+      const ui::Color tint = ToUi(home_.chestTint);
+      ui.Circle({270, 690}, 90, ui::WithAlpha(tint, 0.35f));
+      ui.Picture(chest, "Textures/Items/Icon_Chest", {.tint = ui::Mix(tint, ui::theme::kWhite, 0.4f)});
     } else {
       ui.Picture(chest, "Textures/Items/Icon_Chest");
-      ui.Text({120, 746, 300, 26}, home_.tapChestText,
+      ui.Text({120, 792, 300, 26}, home_.tapChestText,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
-    if (ui.Tap({185, 535, 170, 170}, "chest", home_.tapChestText)) home_.OnBoxClick();
-    ui.Text({200, 712, 140, 30}, home_.chestLevelText, {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
+    if (ui.Tap({200, 620, 140, 140}, "chest", home_.tapChestText)) home_.OnBoxClick();
+    ui.Text({200, 762, 140, 30}, home_.chestLevelText,
+            {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
 
-    const ui::Rect upgrade{16, 650, 140, 52};
-    if (home_.chestUpgradeBtnShown &&
-        ui.Button(upgrade, home_.upgradeText, {.kind = ui::ButtonKind::Gold, .id = "chestUpgrade"})) {
-      home_.OnChestUpgradeBtnClick();
+    const ui::Rect upgrade{16, 680, 140, 52};
+    if (home_.chestUpgradeBtnShown) {
+      ui::GuideTarget(ui, chestUpgradeGuide_, upgrade);
+      if (ui.Button(upgrade, home_.upgradeText, {.kind = ui::ButtonKind::Gold, .id = "chestUpgrade"})) {
+        chestUpgradeGuide_.OnClick();
+        home_.OnChestUpgradeBtnClick();
+      }
     }
-    if (home_.autoOpenBtnShown && ui.Button({384, 650, 140, 52}, home_.autoText, {.kind = ui::ButtonKind::Blue})) {
+    if (home_.autoOpenBtnShown && ui.Button({384, 680, 140, 52}, home_.autoText, {.kind = ui::ButtonKind::Blue})) {
       home_.OnAutoOpenBtnClick();
     }
     DrawAutoResult(ui);
@@ -210,7 +218,7 @@ class HomeScreen final : public ui::Screen {
   void DrawAutoResult(ui::Ui& ui) {
     const float side = 200 * home_.autoResultScale.Value();
     if (side < 1) return;
-    const ui::Rect r{454 - side * 0.5f, 580 - side * 0.5f, side, side};
+    const ui::Rect r{454 - side * 0.5f, 630 - side * 0.5f, side, side};
     ui.Picture(r, home_.autoResultFramePath);
     ui.Picture(r.Inset(side * 0.15f), home_.autoResultIconPath);
     if (home_.autoResultBtnActive && ui.Tap(r, "autoResult")) home_.OnAutoResultBtnClick();
@@ -242,7 +250,12 @@ class HomeScreen final : public ui::Screen {
     if (button.isSelected) {
       ui.Text({r.x, r.Bottom() - 34, r.w, 28}, button.nameText, {.size = ui::kSmall, .align = ui::Align::Center});
     }
-    if (ui.Tap(r, "function" + std::to_string(button.btnIndex), button.nameText)) button.OnClick();
+    const bool guided = button.functionType == MainFunctionType::Adventure && button.isAvailable;
+    if (guided) ui::GuideTarget(ui, adventureGuide_, r);
+    if (ui.Tap(r, "function" + std::to_string(button.btnIndex), button.nameText)) {
+      if (guided) adventureGuide_.OnClick();
+      button.OnClick();
+    }
   }
 
   // Opens the screen of the function shown and closes the others.
@@ -257,6 +270,8 @@ class HomeScreen final : public ui::Screen {
   }
 
   HomeUIControl home_;
+  GuideStep chestUpgradeGuide_{10, GuideControls::ChestUpgradeBtn};
+  GuideStep adventureGuide_{1, GuideControls::AdventureTab};
 };
 
 // The home screen's pop-ups, above the function screens and below the tutorial.
@@ -317,12 +332,12 @@ class HomePopups final : public ui::Screen {
     for (std::size_t i = 0; i < grades.size(); ++i) {
       const ui::Rect cell{r.x + 24 + 106.0f * static_cast<float>(i % 4), r.y + 120 + 70.0f * static_cast<float>(i / 4),
                           96, 60};
-      const std::string name = EnumText(grades[i]);
-      if (ui.Item(cell, {}, {.selected = grades[i] == panel.itemGrade, .sound = Vandrel::QM::Core::AudioType::Click,
-                             .id = name})) {
+      if (ui.Item(cell, EnumText(grades[i]),
+                  {.selected = grades[i] == panel.itemGrade, .sound = Vandrel::QM::Core::AudioType::Click,
+                   .size = ui::kLarge})) {
         panel.OnGradeClick(grades[i]);
       }
-      ui.Text(cell, name, {.size = ui::kLarge, .color = ui::GradeColor(grades[i]), .align = ui::Align::Center});
+      ui.Fill({cell.x + 12, cell.Bottom() - 10, cell.w - 24, 5}, ui::GradeColor(grades[i]), 2);
     }
     ui.Picture({r.x + (r.w - 110) * 0.5f, r.y + 268, 110, 110}, panel.gradeTitlePath);
     ui.Text({r.x, r.y + 300, r.w, 44}, panel.gradeNameText,

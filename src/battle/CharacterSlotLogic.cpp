@@ -67,6 +67,8 @@ std::string CharacterSlotLogic::Name() const {
 
 IBattleObserver& CharacterSlotLogic::Observer() const { return director_.Observer(); }
 
+bool CharacterSlotLogic::ShowsBattleInfo() const { return director_.HasObserver(); }
+
 // --- Attack loop -----------------------------------------------------------------
 
 void CharacterSlotLogic::StartAttack() {
@@ -74,7 +76,7 @@ void CharacterSlotLogic::StartAttack() {
   infoTimers_.CancelAll();
   attacking_ = true;
   attackTimers_.Wait(AttackStartDelay, [this] { BeginAttackLoop(); });
-  infoTimers_.Wait(BattleInfoInterval, [this] { ShowNextBattleInfo(); });
+  if (ShowsBattleInfo()) infoTimers_.Wait(BattleInfoInterval, [this] { ShowNextBattleInfo(); });
 }
 
 void CharacterSlotLogic::StopAttack() {
@@ -177,6 +179,7 @@ DamageInfo CharacterSlotLogic::MakeHit(CharacterSlotLogic& target, const Skill& 
 }
 
 void CharacterSlotLogic::ShowSkillInfo(const Skill& skill) {
+  if (!ShowsBattleInfo()) return;
   AddBattleInfo(LanguageSetting::GetString("SkillInfo_" + EnumText(skill.skillType)), InfoColor);
 }
 
@@ -332,8 +335,10 @@ void CharacterSlotLogic::OnDamaged(const DamageInfo& damage) {
   const float a = damage.finalDamage();
   if (!(a > 0.0f)) return;
   hp = std::max(0.0f, hp - a);
-  const char* color = damage.isCrit ? CritDamageColor : damage.isMagic ? MagicDamageColor : InfoColor;
-  AddBattleInfo(FormatText("- {0:F0}", {a}), color);
+  if (ShowsBattleInfo()) {
+    const char* color = damage.isCrit ? CritDamageColor : damage.isMagic ? MagicDamageColor : InfoColor;
+    AddBattleInfo(FormatText("- {0:F0}", {a}), color);
+  }
   RefreshHealthBar();
 }
 
@@ -350,6 +355,7 @@ void CharacterSlotLogic::OnStun(float duration) {
 }
 
 void CharacterSlotLogic::ShowAbilityInfo(TriggeredBattleAbility ability) {
+  if (!ShowsBattleInfo()) return;
   AddBattleInfo(LanguageSetting::GetString("BattleEffect_" + EnumText(ability)), InfoColor);
 }
 

@@ -122,6 +122,9 @@ class CharacterSlotLogic {
   void ShowAbilityInfo(Vandrel::QM::Core::TriggeredBattleAbility ability);
   void RefreshHealthBar();
   IBattleObserver& Observer() const;
+  // Battle-info lines are made only for a screen that shows them: a headless
+  // battle neither formats, queues nor pages through them.
+  bool ShowsBattleInfo() const;
 
   UIBattleDirector& director_;
   const Skill* releasing_ = nullptr;  // the skill being released, for the battle log

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "player/PlayerManager.h"
+#include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
 using Vandrel::Game::Common::EGameEvent;
@@ -110,7 +111,7 @@ void UIBattleDirector::DisableGrid() { isGridEnabled = false; }
 
 void UIBattleDirector::StartBattle() {
   const std::optional<std::string> level = rules_->LevelName();
-  levelLabel = level ? FormatText(LevelLabelFormat, {*level}) : std::string();
+  levelLabel = level ? FormatText(LanguageSetting::GetString(LevelLabelKey), {*level}) : std::string();
   battleStartTime = Engine::Frames().NowSeconds();
   if (battleLog != nullptr) battleLog->Begin();
   for (CharacterSlotLogic* csl : playerCharacters) csl->StartAttack();

@@ -27,7 +27,7 @@ class UIBattleDirector {
   static constexpr double DisableGridDelay = 0.2;
   static constexpr double StartBattleDelay = 2.0;
   static constexpr double ShowResultDelay = 1.0;
-  static constexpr const char* LevelLabelFormat = "Level {0}";
+  static constexpr const char* LevelLabelKey = "UI_Level";  // "Level {0}"
 
   // The director while one exists.
   static UIBattleDirector* Instance() { return instance_; }
@@ -62,6 +62,8 @@ class UIBattleDirector {
 
   const BattleModeRules& Rules() const { return *rules_; }
   IBattleObserver& Observer() const { return observer_ != nullptr ? *observer_ : silentObserver_; }
+  // False for a battle without a screen (headless).
+  bool HasObserver() const { return observer_ != nullptr; }
   void SetObserver(IBattleObserver* observer) { observer_ = observer; }
 
   // Where each mode's rules come from; tests and tools may supply their own.

@@ -113,9 +113,8 @@ void to_json(Json& json, const Attributes& attributes) {
 }
 
 void from_json(const Json& json, Attributes& attributes) {
-  if (!json.is_object()) return;
-  if (const auto alls = json.find("alls"); alls != json.end()) EnumMapFromJson(*alls, attributes.allAttributes);
-  if (const auto skills = json.find("allSkills"); skills != json.end()) {
+  if (const Json* alls = FindMember(json, "alls", Json::value_t::object)) EnumMapFromJson(*alls, attributes.allAttributes);
+  if (const Json* skills = FindMember(json, "allSkills", Json::value_t::object)) {
     EnumMapFromJson(*skills, attributes.allSkills, ReadSharedSkill);
   }
 }
@@ -142,8 +141,7 @@ void from_json(const Json& json, ItemAttributes& attributes) {
   ReadMember(json, "itemType", attributes.itemType);
   ReadMember(json, "grade", attributes.grade);
   ReadMember(json, "lv", attributes.lv);
-  if (!json.is_object()) return;
-  if (const auto specials = json.find("specialsDict"); specials != json.end()) {
+  if (const Json* specials = FindMember(json, "specialsDict", Json::value_t::object)) {
     EnumMapFromJson(*specials, attributes.specialAttributes);
   }
 }

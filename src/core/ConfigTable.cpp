@@ -87,6 +87,10 @@ void ConfigRow::Fail(std::string_view column, const std::string& problem) const 
   throw ConfigError(*table_, key_, std::string(column), problem);
 }
 
+void ConfigRow::FailItem(std::string_view column, std::string_view item, std::string_view kind) const {
+  Fail(column, fmt::format("'{}' is not {}", item, kind));
+}
+
 ConfigTable::ConfigTable(std::string path, const Json& container)
     : path_(std::make_shared<const std::string>(std::move(path))) {
   if (!container.is_object()) throw ConfigError(*path_, "", "", "not a JSON object of rows");

@@ -110,6 +110,9 @@ class ConfigRow {
   }
 
   [[noreturn]] void Fail(std::string_view column, const std::string& problem) const;
+  // "'item' is not kind"; out of line, which also keeps GCC 12 from a false
+  // -Wrestrict on the inlined string concatenation at -O3.
+  [[noreturn]] void FailItem(std::string_view column, std::string_view item, std::string_view kind) const;
 
  private:
   const std::string* Find(std::string_view column) const;
@@ -117,14 +120,14 @@ class ConfigRow {
   template <class K, class V>
   std::pair<K, V> ParsePair(std::string_view column, std::string_view item) const {
     const auto parts = CellText::Split(item, ':');
-    if (parts.size() != 2) Fail(column, "'" + std::string(item) + "' is not a pair name:value");
+    if (parts.size() != 2) FailItem(column, item, "a pair name:value");
     return {ParseItem<K>(column, parts[0]), ParseItem<V>(column, parts[1])};
   }
 
   template <class T>
   T ParseItem(std::string_view column, std::string_view item) const {
     std::optional<T> value = ParseAs<T>(item);
-    if (!value) Fail(column, "'" + std::string(item) + "' is not " + KindName<T>());
+    if (!value) FailItem(column, item, KindName<T>());
     return *std::move(value);
   }
 
@@ -145,7 +148,7 @@ class ConfigRow {
   }
 
   template <class T>
-  static std::string KindName() {
+  static const char* KindName() {
     if constexpr (std::is_same_v<T, int>) return "an int";
     else if constexpr (std::is_same_v<T, float>) return "a float";
     else if constexpr (std::is_same_v<T, IntRange>) return "an int or a range min-max";

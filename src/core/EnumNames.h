@@ -87,11 +87,11 @@ Json EnumMapToJson(const Map& map) {
 
 // Sets the entries of the object by key, keeping the map's other entries.
 // Unknown keys are skipped; readValue returns std::optional of the value
-// and nullopt for a value it cannot read, which is skipped as well.
+// (nullopt to skip it) and throws for a value that does not read.
 template <class Map, class ReadValue>
 void EnumMapFromJson(const Json& object, Map& map, ReadValue&& readValue) {
   using Key = typename Map::key_type;
-  if (!object.is_object()) return;
+  RequireObject(object, "a map keyed by names");
   for (const auto& [name, value] : object.items()) {
     const std::optional<Key> key = EnumFromName<Key>(name);
     if (!key) continue;
@@ -103,13 +103,7 @@ void EnumMapFromJson(const Json& object, Map& map, ReadValue&& readValue) {
 template <class Map>
 void EnumMapFromJson(const Json& object, Map& map) {
   using Value = typename Map::mapped_type;
-  EnumMapFromJson(object, map, [](const Json& value) -> std::optional<Value> {
-    try {
-      return value.template get<Value>();
-    } catch (const nlohmann::json::exception&) {
-      return std::nullopt;
-    }
-  });
+  EnumMapFromJson(object, map, [](const Json& value) -> std::optional<Value> { return value.template get<Value>(); });
 }
 
 }  // namespace Vandrel::QM::Core

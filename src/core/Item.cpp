@@ -60,11 +60,10 @@ void to_json(Json& json, const Item& item) {
 void from_json(const Json& json, Item& item) {
   ReadMember(json, "nameKey", item.nameKey);
   ReadMember(json, "idInType", item.idInType);
-  if (!json.is_object()) return;
-  if (const auto heros = json.find("heros"); heros != json.end() && heros->is_object()) {
+  if (const Json* heros = FindMember(json, "heros", Json::value_t::object)) {
     item.heroAttributes = std::make_shared<HeroAttributes>(heros->get<HeroAttributes>());
   }
-  if (const auto specials = json.find("specialItems"); specials != json.end() && specials->is_object()) {
+  if (const Json* specials = FindMember(json, "specialItems", Json::value_t::object)) {
     item.specialAttributes = std::make_shared<SpecialItemAttributes>(SpecialItemAttributes::FromJson(*specials));
   }
 }

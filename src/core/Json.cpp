@@ -52,7 +52,7 @@ void Dump(std::string& out, const Json& j) {
       AppendString(out, j.get_ref<const std::string&>());
       break;
     case Json::value_t::number_float:
-      AppendFloatText(out, j.get<double>());
+      AppendFloatText(out, j.get_ref<const Json::number_float_t&>());
       break;
     default:
       out += j.dump();

@@ -54,22 +54,19 @@ Json NumberMapToJson(const Map& map) {
 }
 
 // Sets the entries of the object by key, keeping the map's other entries.
-// Members whose name is not a decimal number, or whose value does not read,
-// are skipped.
+// Members whose name is not a decimal number are skipped; a value that does
+// not read throws.
 template <class Map>
 void NumberMapFromJson(const Json& object, Map& map) {
   using Key = typename Map::key_type;
   using Value = typename Map::mapped_type;
-  if (!object.is_object()) return;
+  RequireObject(object, "a map keyed by numbers");
   for (const auto& [name, value] : object.items()) {
     Key key{};
     const char* end = name.data() + name.size();
     const auto [ptr, ec] = std::from_chars(name.data(), end, key);
     if (name.empty() || ec != std::errc{} || ptr != end) continue;
-    try {
-      map[key] = value.template get<Value>();
-    } catch (const nlohmann::json::exception&) {
-    }
+    map[key] = value.template get<Value>();
   }
 }
 
@@ -77,23 +74,20 @@ void NumberMapFromJson(const Json& object, Map& map) {
 
 // Reads a member into a shared record: null makes it none; an object fills the
 // record the constructor made, or a new one when there is none. Other values
-// leave it as it was.
+// throw.
 template <class T>
 void ReadSharedMember(const Json& object, const char* name, std::shared_ptr<T>& target) {
-  if (!object.is_object()) return;
+  RequireObject(object, name);
   const auto it = object.find(name);
   if (it == object.end()) return;
   if (it->is_null()) {
     target.reset();
     return;
   }
-  try {
-    if (target) {
-      it->get_to(*target);
-    } else {
-      target = std::make_shared<T>(it->template get<T>());
-    }
-  } catch (const nlohmann::json::exception&) {
+  if (target) {
+    it->get_to(*target);
+  } else {
+    target = std::make_shared<T>(it->template get<T>());
   }
 }
 

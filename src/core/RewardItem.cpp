@@ -44,9 +44,8 @@ void to_json(Json& json, const RewardItemList& list) {
 }
 
 void from_json(const Json& json, RewardItemList& list) {
-  if (!json.is_object()) return;
-  const auto items = json.find("rewardItems");
-  if (items == json.end() || !items->is_array()) return;
+  const Json* items = FindMember(json, "rewardItems", Json::value_t::array);
+  if (items == nullptr) return;
   for (const Json& item : *items) list.rewardItems.push_back(item.get<RewardItem>());
 }
 

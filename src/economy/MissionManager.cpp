@@ -153,11 +153,10 @@ void to_json(Json& json, const MissionManager& record) {
 
 void from_json(const Json& json, MissionManager& record) {
   ReadMember(json, "NextMissonID", record.NextMissonId);
-  if (!json.is_object()) return;
-  const auto missions = json.find("MissonData");
-  if (missions == json.end() || !missions->is_array()) return;
+  const Json* missions = FindMember(json, "MissonData", Json::value_t::array);
+  if (missions == nullptr) return;
   for (const Json& value : *missions) {
-    if (!value.is_object()) continue;
+    RequireObject(value, "a mission");
     auto mission = std::make_shared<Mission>();
     from_json(value, *mission);
     record.ActiveMissons.push_back(std::move(mission));

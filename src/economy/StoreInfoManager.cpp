@@ -38,8 +38,7 @@ void to_json(Json& json, const StoreInfoManager& record) {
 }
 
 void from_json(const Json& json, StoreInfoManager& record) {
-  if (!json.is_object()) return;
-  if (const auto stores = json.find("TodayStores"); stores != json.end() && stores->is_array()) {
+  if (const Json* stores = FindMember(json, "TodayStores", Json::value_t::array)) {
     for (const Json& store : *stores) record.TodayStores.push_back(store.get<Store>());
   }
   ReadMember(json, "FreeRefresh", record.FreeRefresh);

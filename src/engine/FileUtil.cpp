@@ -1,9 +1,11 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,9 +31,41 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return content;
 }
 
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process that wrote a temporary file, from its name.
+std::optional<pid_t> TempWriter(const std::string& name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos) return std::nullopt;
+  const char* first = name.data() + mark + kTempMark.size();
+  const char* last = name.data() + name.size();
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(first, last, pid);
+  if (first == last || error != std::errc() || end != last || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveStaleTemps(const std::string& dir) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    const auto writer = TempWriter(name);
+    if (!writer || *writer == ::getpid()) continue;
+    // A writer that still runs may still rename its file into place.
+    if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    if (::unlink(entry.path().c_str()) == 0) removed.push_back(name);
+  }
+  return removed;
+}
+
 std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
                                            std::string& error) {
-  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  const std::string temp = path + std::string(kTempMark) + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = temp + ": " + std::strerror(errno);

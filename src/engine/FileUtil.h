@@ -18,6 +18,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, bool
 std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
                                            std::string& error);
 bool RenameOver(const std::string& from, const std::string& to, std::string& error);
+// Removes the temporary files that processes no longer running left in dir
+// (a save killed half-way); returns their names.
+std::vector<std::string> RemoveStaleTemps(const std::string& dir);
 bool FlushDirectory(const std::string& dir, std::string& error);
 
 }  // namespace Engine

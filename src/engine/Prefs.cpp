@@ -2,10 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/FileUtil.h"
 #include "engine/GameLog.h"
 
 namespace Engine {
+namespace {
+
+// The stored number itself, so that a value beyond an int is skipped, not wrapped.
+std::optional<int> IntValue(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get_ref<const nlohmann::json::number_unsigned_t&>();
+    if (std::in_range<int>(number)) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get_ref<const nlohmann::json::number_integer_t&>();
+    if (std::in_range<int>(number)) return static_cast<int>(number);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
   const auto text = ReadWholeFile(filePath_);
@@ -16,7 +33,7 @@ Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
     return;
   }
   for (const auto& [key, value] : json.items()) {
-    if (value.is_number_integer()) values_[key] = value.get<int>();
+    if (const auto number = IntValue(value)) values_[key] = *number;
   }
 }
 

@@ -18,15 +18,14 @@ void Scheduler::Tick(float dt) {
     if (stillThere) callback(dt);
   }
 
-  // Fire ended waits in order of their end time, then of their start.
+  // Fire ended waits in order of their end time, then of their start. Only
+  // a wait started during this frame can have ended and still be skipped.
   for (;;) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->second.due > now_ || it->second.startFrame >= frame_) continue;
-      if (next == timers_.end() || it->second.due < next->second.due) next = it;
-    }
-    if (next == timers_.end()) break;
+    auto next = timers_.begin();
+    while (next != timers_.end() && next->first.first <= now_ && next->second.startFrame >= frame_) ++next;
+    if (next == timers_.end() || next->first.first > now_) break;
     Callback onEnd = std::move(next->second.onEnd);
+    dueOf_.erase(next->first.second);
     timers_.erase(next);
     if (onEnd) onEnd();
   }
@@ -34,13 +33,20 @@ void Scheduler::Tick(float dt) {
 
 Scheduler::TimerId Scheduler::Wait(double seconds, Callback onEnd) {
   const TimerId id = nextId_++;
-  timers_.emplace(id, Timer{now_ + std::max<Ticks>(0, SecondsToTicks(seconds)), frame_, std::move(onEnd)});
+  const Ticks due = now_ + std::max<Ticks>(0, SecondsToTicks(seconds));
+  timers_.emplace(std::pair{due, id}, Timer{frame_, std::move(onEnd)});
+  dueOf_.emplace(id, due);
   return id;
 }
 
-void Scheduler::Cancel(TimerId id) { timers_.erase(id); }
+void Scheduler::Cancel(TimerId id) {
+  const auto it = dueOf_.find(id);
+  if (it == dueOf_.end()) return;
+  timers_.erase(std::pair{it->second, id});
+  dueOf_.erase(it);
+}
 
-bool Scheduler::IsPending(TimerId id) const { return timers_.count(id) != 0; }
+bool Scheduler::IsPending(TimerId id) const { return dueOf_.count(id) != 0; }
 
 Scheduler::FrameListenerId Scheduler::AddFrameListener(FrameCallback callback) {
   const FrameListenerId id = nextId_++;

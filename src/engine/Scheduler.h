@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Time.h"
@@ -32,21 +34,23 @@ class Scheduler {
   TimerId Wait(double seconds, Callback onEnd);
   void Cancel(TimerId id);
   bool IsPending(TimerId id) const;
-  std::size_t PendingCount() const { return timers_.size(); }
+  std::size_t PendingCount() const { return dueOf_.size(); }
 
   FrameListenerId AddFrameListener(FrameCallback callback);
   void RemoveFrameListener(FrameListenerId id);
 
  private:
   struct Timer {
-    Ticks due;
     std::uint64_t startFrame;
     Callback onEnd;
   };
   Ticks now_ = 0;
   std::uint64_t frame_ = 0;
   TimerId nextId_ = 1;
-  std::map<TimerId, Timer> timers_;
+  // Pending waits in firing order: end time, then start (ids only grow);
+  // a fire takes the first ended one instead of scanning them all.
+  std::map<std::pair<Ticks, TimerId>, Timer> timers_;
+  std::unordered_map<TimerId, Ticks> dueOf_;
   std::vector<std::pair<FrameListenerId, FrameCallback>> frameListeners_;
 };
 

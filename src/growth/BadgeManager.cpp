@@ -202,11 +202,11 @@ void to_json(Json& json, const BadgeManager& record) {
 }
 
 void from_json(const Json& json, BadgeManager& record) {
-  if (!json.is_object()) return;
-  const auto badges = json.find("Badges");
-  if (badges == json.end()) return;
+  const Json* badges = FindMember(json, "Badges", Json::value_t::object);
+  if (badges == nullptr) return;
   EnumMapFromJson(*badges, record.Badges, [](const Json& value) -> std::optional<std::shared_ptr<BadgeItem>> {
-    if (!value.is_object()) return std::nullopt;
+    if (value.is_null()) return std::nullopt;
+    RequireObject(value, "a badge");
     return std::make_shared<BadgeItem>(value.get<BadgeItem>());
   });
 }

@@ -304,8 +304,8 @@ void from_json(const Json& json, JewelItem& jewel) {
   ReadMember(json, "jewelType", jewel.JewelType);
   ReadMember(json, "Grade", jewel.Grade);
   ReadMember(json, "Value", jewel.AttributeValue);
-  if (json.is_object()) {
-    if (const auto extra = json.find("ExtraValue"); extra != json.end()) EnumMapFromJson(*extra, jewel.ExtraAttributes);
+  if (const Json* extra = FindMember(json, "ExtraValue", Json::value_t::object)) {
+    EnumMapFromJson(*extra, jewel.ExtraAttributes);
   }
   ReadMember(json, "Star", jewel.ExtraStar);
   ReadMember(json, "EquipState", jewel.EquipState);
@@ -334,11 +334,10 @@ void from_json(const Json& json, JewelManager& record) {
   ReadMember(json, "JewelTable", record.EquippedJewelTable);
   ReadMember(json, "UnlockJewelTable", record.UnlockJewelTables);
   ReadMember(json, "JewelId", record.GenrateJewelId);
-  if (!json.is_object()) return;
-  const auto jewels = json.find("Jewels");
-  if (jewels == json.end() || !jewels->is_array()) return;
+  const Json* jewels = FindMember(json, "Jewels", Json::value_t::array);
+  if (jewels == nullptr) return;
   for (const Json& value : *jewels) {
-    if (!value.is_object()) continue;
+    RequireObject(value, "a jewel");
     auto jewel = std::make_shared<JewelItem>(value.get<JewelItem>());
     if (!IsPossibleJewel(*jewel)) {
       GameLog::LogError(fmt::format("JewelManager: a jewel that cannot exist is dropped: {}", DumpJson(value)));

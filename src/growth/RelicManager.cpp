@@ -353,21 +353,16 @@ void to_json(Json& json, const RelicManager& record) {
 }
 
 void from_json(const Json& json, RelicManager& record) {
-  if (!json.is_object()) return;
   ReadMember(json, "DrawCount", record.DrawCount);
   ReadMember(json, "UnlockCount", record.UnlockedSlotNumber);
   record.UnlockedSlotNumber = std::clamp(record.UnlockedSlotNumber, 1, RelicManager::RelicSlotCount);
-  if (const auto slots = json.find("EquippedRelic"); slots != json.end() && slots->is_array()) {
+  if (const Json* slots = FindMember(json, "EquippedRelic", Json::value_t::array)) {
     record.CurrentEquipRelicType.fill(RelicType::None);
     const std::size_t count = std::min(slots->size(), record.CurrentEquipRelicType.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      if ((*slots)[i].is_number_integer()) record.CurrentEquipRelicType[i] = (*slots)[i].get<RelicType>();
-    }
+    for (std::size_t i = 0; i < count; ++i) record.CurrentEquipRelicType[i] = (*slots)[i].get<RelicType>();
   }
-  if (const auto relics = json.find("RelicInfo"); relics != json.end() && relics->is_array()) {
-    for (const Json& relic : *relics) {
-      if (relic.is_object()) record.Relics.push_back(relic.get<RelicObject>());
-    }
+  if (const Json* relics = FindMember(json, "RelicInfo", Json::value_t::array)) {
+    for (const Json& relic : *relics) record.Relics.push_back(RequireObject(relic, "a relic").get<RelicObject>());
   }
   ReadSharedMember(json, "TodayInfo", record.TodayRelicInfo);
 }

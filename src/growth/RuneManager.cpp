@@ -397,8 +397,8 @@ void from_json(const Json& json, RuneObject& rune) {
   ReadMember(json, "baseHealth", rune.baseHealthPlus);
   ReadMember(json, "baseAttack", rune.baseAttackPlus);
   ReadMember(json, "baseDefend", rune.baseDefensePlus);
-  if (json.is_object()) {
-    if (const auto extras = json.find("extras"); extras != json.end()) EnumMapFromJson(*extras, rune.extraAttributes);
+  if (const Json* extras = FindMember(json, "extras", Json::value_t::object)) {
+    EnumMapFromJson(*extras, rune.extraAttributes);
   }
   ReadMember(json, "maxLevel", rune.MaxLevel);
   ReadMember(json, "plusPerLevel", rune.plusPerLevel);
@@ -442,24 +442,18 @@ namespace {
 // Arrays of the file replace the field; entries beyond its size are dropped.
 template <class T, std::size_t N>
 void ReadFixedArray(const Json& json, const char* name, std::array<T, N>& target, T fill) {
-  const auto it = json.find(name);
-  if (it == json.end() || !it->is_array()) return;
+  const Json* it = FindMember(json, name, Json::value_t::array);
+  if (it == nullptr) return;
   target.fill(fill);
-  for (std::size_t i = 0; i < N && i < it->size(); ++i) {
-    try {
-      target[i] = (*it)[i].template get<T>();
-    } catch (const nlohmann::json::exception&) {
-    }
-  }
+  for (std::size_t i = 0; i < N && i < it->size(); ++i) target[i] = (*it)[i].template get<T>();
 }
 
 }  // namespace
 
 void from_json(const Json& json, RuneManager& record) {
-  if (!json.is_object()) return;
-  if (const auto runes = json.find("OwnRunes"); runes != json.end() && runes->is_array()) {
+  if (const Json* runes = FindMember(json, "OwnRunes", Json::value_t::array)) {
     for (const Json& rune : *runes) {
-      if (rune.is_object()) record.Runes.push_back(std::make_shared<RuneObject>(rune.get<RuneObject>()));
+      record.Runes.push_back(std::make_shared<RuneObject>(RequireObject(rune, "a rune").get<RuneObject>()));
     }
   }
   ReadSharedMember(json, "TodayInfo", record.dailyInfo);

@@ -282,8 +282,8 @@ Json BuffMapToJson(const GuardModeManager::BuffMap& buffs) {
 }
 
 void BuffMapFromJson(const Json& json, const char* name, GuardModeManager::BuffMap& buffs) {
-  const auto it = json.find(name);
-  if (it == json.end() || !it->is_object()) return;
+  const Json* it = FindMember(json, name, Json::value_t::object);
+  if (it == nullptr) return;
   for (const auto& [key, value] : it->items()) {
     const std::optional<int> level = CellText::ParseInt(key);
     if (level) EnumMapFromJson(value, buffs[*level]);
@@ -309,7 +309,6 @@ void to_json(Json& json, const GuardModeManager& record) {
 }
 
 void from_json(const Json& json, GuardModeManager& record) {
-  if (!json.is_object()) return;
   ReadMember(json, "levelID", record.levelID);
   ReadMember(json, "weekLevelID", record.weekLevelID);
   BuffMapFromJson(json, "addBasics", record.addBasicAttributes);

@@ -310,7 +310,6 @@ void to_json(Json& json, const HeroModeManager& record) {
 }
 
 void from_json(const Json& json, HeroModeManager& record) {
-  if (!json.is_object()) return;
   ReadSharedMember(json, "CurContent", record.Content);
   ReadSharedMember(json, "DailyInfo", record.DailyInfo);
   ReadMember(json, "DifficultyChoices", record.DifficultyChoices);

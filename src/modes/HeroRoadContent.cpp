@@ -223,14 +223,13 @@ void to_json(Json& json, const HeroRoadContent& content) {
 }
 
 void from_json(const Json& json, HeroRoadContent& content) {
-  if (!json.is_object()) return;
   ReadMember(json, "levelDifficulty", content.LevelDifficuty);
   ReadMember(json, "BaseLevel", content.BaseLevel);
   ReadMember(json, "Size", content.Size);
   ReadMember(json, "currentSlot", content.CurrentSlot);
   ReadMember(json, "AccessMarker", content.FinishedSlot);
   ReadMember(json, "CurrentRoomResolve", content.ResolveCurrentRoom);
-  if (const auto map = json.find("Map"); map != json.end() && map->is_array()) {
+  if (const Json* map = FindMember(json, "Map", Json::value_t::array)) {
     for (const Json& item : *map) {
       std::pair<CellPos, HeroRoadSlotType> room{};
       PairFromJson(item, room);
@@ -238,7 +237,7 @@ void from_json(const Json& json, HeroRoadContent& content) {
     }
   }
   ReadMember(json, "Reward", content.currentRoomReward);
-  if (const auto modify = json.find("Modify"); modify != json.end()) EnumMapFromJson(*modify, content.Buff);
+  if (const Json* modify = FindMember(json, "Modify", Json::value_t::object)) EnumMapFromJson(*modify, content.Buff);
   ReadMember(json, "FreeSlotMove", content.FreeSlotMove);
 }
 

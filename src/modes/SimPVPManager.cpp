@@ -161,12 +161,11 @@ void to_json(Json& json, const SimPVPManager& record) {
 
 void from_json(const Json& json, SimPVPManager& record) {
   ReadMember(json, "Challenger", record.ChallengeId);
-  if (!json.is_object()) return;
-  if (const auto me = json.find("MyInfo"); me != json.end() && me->is_object()) from_json(*me, *record.MyScore);
-  const auto players = json.find("FakePlayers");
-  if (players == json.end() || !players->is_array()) return;
+  if (const Json* me = FindMember(json, "MyInfo", Json::value_t::object)) from_json(*me, *record.MyScore);
+  const Json* players = FindMember(json, "FakePlayers", Json::value_t::array);
+  if (players == nullptr) return;
   for (const Json& value : *players) {
-    if (!value.is_object()) continue;
+    RequireObject(value, "an opponent");
     auto opponent = std::make_shared<FakePlayer>(value.get<FakePlayer>());
     if (!IsPossibleOpponent(*opponent)) {
       GameLog::LogError(fmt::format("SimPVPManager: an opponent that cannot be fought is dropped: {}", DumpJson(value)));

@@ -74,6 +74,10 @@ LocalUserDataAccesser::LocalUserDataAccesser(std::optional<int> serverID)
   FileSignUtil::aesKey();  // a missing key setting fails here, not as lost saves later
   GameLog::Log(userDataServerDirectory);
   CreateUserDataPathIfNotExist();
+  // What a save killed half-way left: its records are whole in their files.
+  for (const std::string& name : Engine::RemoveStaleTemps(userDataServerDirectory)) {
+    GameLog::Log("removed the temporary file of an interrupted save: " + name);
+  }
 }
 
 LocalUserDataAccesser::LocalUserDataAccesser() : LocalUserDataAccesser(std::optional<int>{}) {}

@@ -63,11 +63,11 @@ void to_json(Json& json, const ItemManager& record) {
 }
 
 void from_json(const Json& json, ItemManager& record) {
-  if (!json.is_object()) return;
-  const auto items = json.find("equipedItems");
-  if (items == json.end()) return;
+  const Json* items = FindMember(json, "equipedItems", Json::value_t::object);
+  if (items == nullptr) return;
   EnumMapFromJson(*items, record.equipedItems, [](const Json& value) -> std::optional<std::shared_ptr<Item>> {
-    if (!value.is_object()) return std::nullopt;
+    if (value.is_null()) return std::nullopt;  // an empty slot
+    RequireObject(value, "an equipped item");
     auto item = std::make_shared<Item>(value.get<Item>());
     if (!item->heroAttributes && !item->specialAttributes) {
       GameLog::LogError("ItemManager: an equipped item without attributes is dropped: " + item->nameKey);

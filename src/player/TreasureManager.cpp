@@ -183,13 +183,11 @@ void from_json(const Json& json, TreasureUpgradeInfo& info) {
   ReadMember(json, "purchasedOrderCount", info.purchasedOrderCount);
   ReadMember(json, "orderCost", info.orderCost);
   ReadMember(json, "upgradeTimeCost", info.upgradeTimeCost);
-  if (json.is_object()) {
-    if (const auto odds = json.find("genGradeProbablityDict"); odds != json.end()) {
-      EnumMapFromJson(*odds, info.genGradeProbablityDict);
-    }
-    if (const auto odds = json.find("genGradeProbablityNextLvDict"); odds != json.end()) {
-      EnumMapFromJson(*odds, info.genGradeProbablityNextLvDict);
-    }
+  if (const Json* odds = FindMember(json, "genGradeProbablityDict", Json::value_t::object)) {
+    EnumMapFromJson(*odds, info.genGradeProbablityDict);
+  }
+  if (const Json* odds = FindMember(json, "genGradeProbablityNextLvDict", Json::value_t::object)) {
+    EnumMapFromJson(*odds, info.genGradeProbablityNextLvDict);
   }
   ReadMember(json, "isMaxLv", info.isMaxLv);
   ReadMember(json, "isUpgrading", info.isUpgrading);
@@ -207,17 +205,13 @@ void to_json(Json& json, const TreasureManager& record) {
 
 void from_json(const Json& json, TreasureManager& record) {
   ReadMember(json, "treasureLv", record.treasureLv);
-  if (json.is_object()) {
-    if (const auto ranges = json.find("genGradeDict"); ranges != json.end()) {
-      EnumMapFromJson(*ranges, record.genGradeDict,
-                      [](const Json& value) -> std::optional<TreasureManager::GradeRange> {
-                        if (!value.is_object()) return std::nullopt;
-                        TreasureManager::GradeRange range{1, 0};
-                        PairFromJson(value, range);
-                        return range;
-                      });
-    }
-    if (const auto info = json.find("upgradeInfo"); info != json.end()) from_json(*info, record.upgradeInfo);
+  if (const Json* ranges = FindMember(json, "genGradeDict", Json::value_t::object)) {
+    EnumMapFromJson(*ranges, record.genGradeDict, [](const Json& value) -> std::optional<TreasureManager::GradeRange> {
+      TreasureManager::GradeRange range{1, 0};
+      PairFromJson(value, range);
+      return range;
+    });
   }
+  if (const Json* info = FindMember(json, "upgradeInfo", Json::value_t::object)) from_json(*info, record.upgradeInfo);
   ReadMember(json, "sumWeight", record.sumWeight);
 }

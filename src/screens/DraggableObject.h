@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Enums.h"
 #include "growth/JewelManager.h"
 
 // A place a draggable object may land on, tagged with what it takes. Its

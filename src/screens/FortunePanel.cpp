@@ -56,7 +56,6 @@ std::span<const EnumEntry<WheelOfFortuneType>> EnumEntries(WheelOfFortuneType) {
 std::span<const EnumEntry<RollType>> EnumEntries(RollType) { return kRollTypeEntries; }
 
 FortunePanel::FortunePanel() : stoneA(MaterialItemType::SecretStoneA), stoneSS(MaterialItemType::SecretStoneSS) {
-  labels_.Add("UI_FortuneWheel", &titleText);
   labels_.Add("UI_JuniorRoll", &juniorRollText);
   labels_.Add("UI_SeniorRoll", &seniorRollText);
   labels_.Add("UI_JuniorWheel", &juniorWheelText);
@@ -176,6 +175,7 @@ int FortunePanel::SlotUnderPointer() const {
 
 void FortunePanel::StartRollPresentation(const RelicManager::RollResult& result) {
   isRolling = true;
+  landedText.clear();
   for (FortuneWheelSlot& slot : slots) slot.isHighlighted = false;
   const int target = std::max(SlotOf(hitSlots.front()), 0);
   // From where the wheel stands, at least three whole turns.
@@ -197,6 +197,8 @@ void FortunePanel::FinishRollPresentation(const RelicManager::RollResult& result
   for (FortuneWheelSlot& slot : slots) {
     slot.isHighlighted = std::find(hitSlots.begin(), hitSlots.end(), slot.type) != hitSlots.end();
   }
+  landedText = FormatText(LanguageSetting::GetString("UI_WheelLanded"),
+                          {slots[static_cast<std::size_t>(SlotUnderPointer())].nameText});
   EventCenter::Broadcast(EGameEvent::eGameEvent_ShowRewardList, rewards, std::string());
   EventCenter::Broadcast(EGameEvent::eGameEvent_RelicResourceChange);
   isRolling = false;

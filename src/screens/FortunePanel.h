@@ -87,6 +87,7 @@ class FortunePanel : public UIPanel {
   std::vector<WheelOfFortuneType> hitSlots;
   bool isRolling = false;
   std::array<FortuneWheelSlot, SlotCount> slots;
+  std::string landedText;  // the slot the wheel stopped on; empty while it turns
 
   bool juniorRollBtnShown = false;
   bool seniorRollBtnShown = false;
@@ -99,7 +100,7 @@ class FortunePanel : public UIPanel {
   MaterialListener stoneA;
   MaterialListener stoneSS;
 
-  std::string titleText, juniorRollText, seniorRollText, juniorWheelText, seniorWheelText, freeRollsText;
+  std::string juniorRollText, seniorRollText, juniorWheelText, seniorWheelText, freeRollsText;
 
  protected:
   void OnOpenWindow() override;

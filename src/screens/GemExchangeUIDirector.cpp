@@ -24,8 +24,7 @@ std::string GemExchangeUIDirector::CountdownText(const TimeSpan& timeLeft) {
 }
 
 void GemExchangeUIDirector::OnShow() {
-  TimeSpan left;
-  if (PlayerManager::Instance()->GetStoreCheckTime(left)) ShowTimeLeft(left);
+  CheckTime();
   FillAll();
   if (!shown) ScheduleTick();
   shown = true;
@@ -37,12 +36,18 @@ void GemExchangeUIDirector::OnHide() {
 }
 
 void GemExchangeUIDirector::Tick() {
+  if (CheckTime()) FillAll();
+}
+
+bool GemExchangeUIDirector::CheckTime() {
+  PlayerManager& player = *PlayerManager::Instance();
   TimeSpan left;
-  if (PlayerManager::Instance()->GetStoreCheckTime(left)) {
-    ShowTimeLeft(left);
-  } else {
-    FillAll();
-  }
+  const bool renewed = !player.GetStoreCheckTime(left);
+  // The new offers' day has just begun: its time left shows at once.
+  if (renewed) player.GetStoreCheckTime(left);
+  timeLeft = left;
+  countdownText = CountdownText(left);
+  return renewed;
 }
 
 void GemExchangeUIDirector::FillAll() {
@@ -58,9 +63,4 @@ void GemExchangeUIDirector::ScheduleTick() {
     Tick();
     ScheduleTick();
   });
-}
-
-void GemExchangeUIDirector::ShowTimeLeft(const TimeSpan& left) {
-  timeLeft = left;
-  countdownText = CountdownText(left);
 }

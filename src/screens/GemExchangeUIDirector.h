@@ -26,8 +26,9 @@ class GemExchangeUIDirector {
 
   // The page is shown: renews the offers when their day has passed and fills the goods and rows.
   void OnShow();
+  // Stops looking at the time.
   void OnHide();
-  // Once a second while shown.
+  // Once a second while shown: the countdown, or everything filled again after a renewal.
   void Tick();
   void FillAll();
 
@@ -39,7 +40,8 @@ class GemExchangeUIDirector {
 
  private:
   void ScheduleTick();
-  void ShowTimeLeft(const TimeSpan& left);
+  // Renews the offers when their day has passed and shows the time left; true after a renewal.
+  bool CheckTime();
 
   Engine::ScopedTimers timers_;
 };

@@ -151,6 +151,11 @@ void HeroRoadUIControl::OnRoomPassed() {
   Redraw();
 }
 
+void HeroRoadUIControl::OnRoomFailed() {
+  battlePanelShown = false;
+  Redraw();
+}
+
 // ---- Redraw
 
 void HeroRoadUIControl::Redraw() {
@@ -193,7 +198,7 @@ void HeroRoadUIControl::RedrawRun() {
 
 void HeroRoadUIControl::RedrawChoice() {
   const PlayerManager& player = *PlayerManager::Instance();
-  stepsText = "0";
+  stepsText = std::string("0");  // not the literal itself: GCC 12 at -O3 warns falsely (-Wrestrict)
   remainingStepsText.clear();
   runModifierBtnShown = quitBtnShown = false;
   choiceShown = true;

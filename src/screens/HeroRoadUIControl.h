@@ -93,7 +93,7 @@ class HeroRoadUIControl {
   void RedrawRun();
   void RedrawChoice();
   void OnRoomPassed();
-  void OnRoomFailed() { Redraw(); }
+  void OnRoomFailed();
   void StartRoomBattle(Vandrel::QM::Core::BattleMode mode);
 
   LabelSet labels_;

@@ -204,6 +204,7 @@ void HomeUIControl::ItemView() {
 }
 
 void HomeUIControl::AutoItemView() {
+  if (!boxItem) return;
   autoResultBtnActive = false;
   autoResultFramePath = ItemVsItem::GradeFramePath(boxItem->Grade());
   autoResultIconPath = ItemVsItem::IconPath(*boxItem);

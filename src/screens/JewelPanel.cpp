@@ -18,7 +18,6 @@
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::AttributeType;
-using Vandrel::QM::Core::AudioType;
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::ItemGrade;
@@ -72,6 +71,11 @@ void ShowReward(ItemGrade grade, std::string iconPath) {
 
 void ShowTip(const std::string& text) { Engine::Presentation().ShowTip(text); }
 
+bool OwnsTable(const std::string& tableName) {
+  const auto& owned = ThePlayer().jewelTables();
+  return std::find(owned.begin(), owned.end(), tableName) != owned.end();
+}
+
 std::vector<AttributeUIItem> AttributeRows(const Vandrel::QM::Core::AttributeMap& attributes) {
   std::vector<AttributeUIItem> rows(attributes.size());
   std::size_t i = 0;
@@ -102,7 +106,6 @@ JewelPanel::JewelPanel() : jewelKeys(MaterialItemType::JewelKey), gems(MaterialI
   labels_.Add("UI_JewelSlots", &slotsText);
   labels_.Add("UI_Owned", &ownedText);
   labels_.Add("UI_Equipped", &equippedText);
-  labels_.Add("UI_Close", &closeText);
 
   inventoryPlace.tag = InventoryTag;
   inventoryPlace.width = InventoryWidth;
@@ -136,7 +139,6 @@ void JewelPanel::OnCloseWindow() {
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_JewelAttributeChange, this,
                                        &JewelPanel::RefreshContribution);
   listening_ = false;
-  EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::Close);
 }
 
 void JewelPanel::ChangeSubPanel(JewelSubPanelType type) {
@@ -365,14 +367,10 @@ void JewelPanel::OnSynthesisBtnClick() {
 
 void JewelPanel::RefreshTableLists() {
   const PlayerManager& player = ThePlayer();
-  const auto owns = [&](const std::string& name) {
-    const auto& owned = player.jewelTables();
-    return std::find(owned.begin(), owned.end(), name) != owned.end();
-  };
   for (const auto& entry : buyTables) {
     const std::string& name = entry->table.jewelTableType;
     entry->isShown = entry->table.UnlockLv <= player.PlayerLv();
-    entry->isOwned = owns(name);
+    entry->isOwned = OwnsTable(name);
     entry->isLocked = !entry->isOwned;
     entry->isSelected = selectedTable == name;
   }
@@ -396,8 +394,7 @@ void JewelPanel::ShowTableDetail(const std::string& tableName) {
   JewelTableItem table(tableName);
   if (!table.FillData()) return;
   const PlayerManager& player = ThePlayer();
-  const auto& owned = player.jewelTables();
-  const bool isOwned = std::find(owned.begin(), owned.end(), tableName) != owned.end();
+  const bool isOwned = OwnsTable(tableName);
   JewelTableDetail& detail = tableDetail;
   detail = {};
   detail.isShown = true;
@@ -444,8 +441,7 @@ void JewelPanel::OnBuyBtnClick() {
 void JewelPanel::BuyTable(const std::string& tableName) {
   PlayerManager& player = ThePlayer();
   JewelTableItem table(tableName);
-  const auto& owned = player.jewelTables();
-  if (!table.FillData() || std::find(owned.begin(), owned.end(), tableName) != owned.end()) return;
+  if (!table.FillData() || OwnsTable(tableName)) return;
   if (player.PlayerLv() < table.UnlockLv) {
     ShowTip(FormatText(LanguageSetting::GetString("Common_RequireLevel"), {table.UnlockLv}));
     return;

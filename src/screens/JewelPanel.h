@@ -177,7 +177,7 @@ class JewelPanel : public UIPanel {
   // Static labels.
   std::string titleText, mosaicText, extractText, synthesisText, buyTablesText, changeTablesText, autoEquipText,
       allText, healthText, attackText, defenseText, contributionText, chestDText, chestBText, openText, mergeText,
-      synthesisHintText, slotsText, ownedText, equippedText, closeText;
+      synthesisHintText, slotsText, ownedText, equippedText;
 
  protected:
   void OnOpenWindow() override;

@@ -9,6 +9,7 @@
 #include "economy/Mission.h"
 #include "engine/Scheduler.h"
 #include "screens/LabelSet.h"
+#include "screens/LanguageWatch.h"
 #include "screens/UIMissionHint.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
@@ -18,7 +19,7 @@
 // finishes (or the automatic chest opening ends). Two tutorials start here.
 class MissionUIControl {
  public:
-  // The banner's positions (from the bar, y upwards) and timings.
+  // The banner's positions (x from the screen's left edge, y from the bar's top) and timings.
   static constexpr float BannerShownX = -10.0f;
   static constexpr float BannerHiddenX = -360.0f;
   static constexpr float BannerY = -210.0f;
@@ -47,6 +48,10 @@ class MissionUIControl {
   void ShowMissionGuide();
   // Shows the mission's texts again in the current language.
   void RefreshTexts();
+  // Every frame: refreshes the texts after a change of language.
+  void FollowLanguage() {
+    if (language_.Changed()) RefreshTexts();
+  }
 
   std::shared_ptr<Vandrel::QM::Core::Mission> nowMission;
   bool showMissionRewardUI = false;  // the pop-up of a claimed reward is open
@@ -72,5 +77,6 @@ class MissionUIControl {
   void ShowBanner(std::string text);
 
   LabelSet labels_;
+  LanguageWatch language_;
   Engine::ScopedTimers bannerTimers_;
 };

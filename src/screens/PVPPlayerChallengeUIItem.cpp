@@ -1,5 +1,7 @@
 #include "screens/PVPPlayerChallengeUIItem.h"
 
+#include <fmt/format.h>
+
 #include "core/EnumNames.h"
 #include "core/ItemHelper.h"
 #include "player/PlayerManager.h"
@@ -19,7 +21,7 @@ void PVPPlayerChallengeUIItem::SetInfo(std::shared_ptr<FakePlayer> opponent) {
   nameText = player->Name;
   levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {player->Level()});
   scoreText = FormatText("{0}:{1}", {LanguageSetting::GetString("Common_Score"), player->Score});
-  bonusText = "+" + std::to_string(SimPVPManager::ChallengeWinCoins);
+  bonusText = fmt::format("+{}", SimPVPManager::ChallengeWinCoins);
 }
 
 bool PVPPlayerChallengeUIItem::OnChallengeBtnClick() {

@@ -28,6 +28,7 @@ void RelicIconSlot::Refresh() {
   const RelicObject* relic = player.GetTargetRelic(relicType);
   if (!relic) return;
   grade = relic->ItemGrade;
+  nameText = LanguageSetting::GetString(relic->NameKey());
   gradeFramePath = ItemVsItem::GradeFramePath(grade);
   const auto equipped = player.EquippedRelics();
   isEquipped = std::find(equipped.begin(), equipped.end(), relic) != equipped.end();

@@ -22,6 +22,7 @@ class RelicIconSlot {
   Vandrel::QM::Core::RelicType relicType;
   int listIndex;  // place in the manager's list
   Vandrel::QM::Core::ItemGrade grade{};
+  std::string nameText;
   std::string iconPath;
   std::string gradeFramePath;
   std::string levelText;  // "Lv.{0}"; empty while locked

@@ -128,11 +128,12 @@ void RelicPanel::ShowEquipSelectPanel(int EquipIndex) {
   const PlayerManager& player = *PlayerManager::Instance();
   equipSelectIndex = EquipIndex;
   selectIcons.clear();
-  selectIcons.push_back({RelicType::None, {}, "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock"});
+  selectIcons.push_back({RelicType::None, {}, LanguageSetting::GetString("Common_Null"), "Textures/UI/Other/Block",
+                         "Textures/UI/Other/Bg_Unlock"});
   for (const RelicObject& relic : player.AllRelics()) {
     if (!relic.isUnlock || IsInSlot(player, relic.relicType)) continue;
-    selectIcons.push_back({relic.relicType, relic.ItemGrade, RelicIconSlot::IconPath(relic.relicType),
-                           ItemVsItem::GradeFramePath(relic.ItemGrade)});
+    selectIcons.push_back({relic.relicType, relic.ItemGrade, LanguageSetting::GetString(relic.NameKey()),
+                           RelicIconSlot::IconPath(relic.relicType), ItemVsItem::GradeFramePath(relic.ItemGrade)});
   }
   equipSelectShown = true;
 }

@@ -91,6 +91,6 @@ void RunesGetPanel::OnBuyClick() {
   }
   player.ExchangeRune(static_cast<std::int32_t>(*infoIndex));
   infoIndex.reset();
-  if (RunesUIControl* screen = RunesUIControl::Instance()) screen->OnRuneTaken();
+  if (RunesUIControl* screen = RunesUIControl::Instance()) screen->RefreshList();
   ShowOffer();
 }

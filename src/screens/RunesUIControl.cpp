@@ -132,11 +132,6 @@ void RunesUIControl::SelectRune(std::shared_ptr<RuneObject> rune) {
   RefreshPanel();
 }
 
-void RunesUIControl::OnRuneTaken() {
-  RefreshList();
-  if (explorePanel) explorePanel->RefreshSlots();
-}
-
 void RunesUIControl::OnExploreChanged() {
   if (status == RunesUIStatus::runesBreak) currentRune.reset();
   RefreshList();

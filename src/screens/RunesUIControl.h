@@ -76,8 +76,6 @@ class RunesUIControl {
 
   // A list entry was tapped.
   void SelectRune(std::shared_ptr<Vandrel::QM::Core::RuneObject> rune);
-  // After a rune was taken from the offer.
-  void OnRuneTaken();
   // After the exploration slots changed.
   void OnExploreChanged();
 

@@ -8,6 +8,7 @@
 struct SelectedRelicIcon {
   Vandrel::QM::Core::RelicType relicType = Vandrel::QM::Core::RelicType::None;
   Vandrel::QM::Core::ItemGrade grade{};
+  std::string nameText;
   std::string iconPath;
   std::string framePath;
 };

@@ -51,7 +51,8 @@ std::vector<JewelTableItem> TablesToBuy(const PlayerManager& player) {
   return tables;
 }
 
-// Gems kept for the next relic slot or jewel table that is in reach.
+// Gems kept for the next relic slot once it is in reach, and for the next
+// jewel table once half of its price is held.
 std::int32_t GemReserve(const PlayerManager& player) {
   std::int32_t reserve = 0;
   if (player.IsRelicUnlocked() || player.PlayerLv() + SaveForLevelsAhead >= GeneralSettings::RelicUnlockLv) {
@@ -63,7 +64,7 @@ std::int32_t GemReserve(const PlayerManager& player) {
   }
   if (player.IsJewelUnlocked()) {
     for (const auto& table : TablesToBuy(player)) {
-      if (player.PlayerLv() + SaveForLevelsAhead >= table.UnlockLv) {
+      if (player.PlayerLv() + SaveForLevelsAhead >= table.UnlockLv && 2 * player.GemNumber() >= table.UnlockCost) {
         reserve = std::max(reserve, table.UnlockCost);
         break;
       }
@@ -175,7 +176,8 @@ void GrowJewels(Session& session) {
 
 // ---- runes
 
-auto RuneRank(const RuneObject& rune) { return std::pair{rune.Grade, rune.SubLevel()}; }
+// What the rune gives the heroes now.
+float RuneRank(const RuneObject& rune) { return rune.HealthPlus() + rune.AttackPlus() + rune.DefensePlus(); }
 
 std::shared_ptr<RuneObject> BestRune(const PlayerManager& player) {
   std::shared_ptr<RuneObject> best;
@@ -189,15 +191,33 @@ bool IsExploring(const PlayerManager& player, std::int32_t runeId) {
   return std::ranges::count(player.runeManager->ExploringRunesID, runeId) > 0;
 }
 
-void BuyRunes(Session& session) {
+bool WantsRune(const PlayerManager& player, const RuneInfoData& offered) {
+  const auto best = BestRune(player);
+  return player.AllRunes().size() < RunesKept || !best || offered.Grade >= best->Grade;
+}
+
+// The offered runes worth having that the ancient debris pays; true when one is left unpaid.
+bool BuyRunes(Session& session) {
   PlayerManager& player = session.Player();
   const auto offer = player.RollDataInfo();
+  bool unpaid = false;
   for (std::size_t i = 0; i < offer.size(); ++i) {
-    if (player.RollResultBuyState()[i] || player.AncientDebrisNumber() < offer[i].buyCost) continue;
-    const auto best = BestRune(player);
-    const bool wanted = player.AllRunes().size() < RunesKept || !best || offer[i].Grade >= best->Grade;
-    if (wanted && player.ExchangeRune(static_cast<std::int32_t>(i))) session.Used(Feature::Runes);
+    if (player.RollResultBuyState()[i] || !WantsRune(player, offer[i])) continue;
+    if (player.AncientDebrisNumber() >= offer[i].buyCost && player.ExchangeRune(static_cast<std::int32_t>(i))) {
+      session.Used(Feature::Runes);
+    } else {
+      unpaid = true;
+    }
   }
+  return unpaid;
+}
+
+// Coins beyond what the chest's remaining orders of this level cost.
+std::int32_t SpareCoins(const PlayerManager& player) {
+  const TreasureUpgradeInfo& info = player.CurTreasureUpgradeInfo();
+  const std::int64_t needed =
+      info.isMaxLv ? 0 : static_cast<std::int64_t>(info.orderCost) * (info.orderCount - info.purchasedOrderCount);
+  return static_cast<std::int32_t>(std::max<std::int64_t>(0, player.CoinNumber() - needed));
 }
 
 // The three runes with the most exploration income explore.
@@ -233,7 +253,11 @@ void GrowRunes(Session& session) {
   if (!player.IsRuneUnlocked()) return;
   player.CheckRuneDailyState();
   if (player.RuneFreeRoll() > 0) player.RuneNormalRefresh();
-  BuyRunes(session);
+  // Spare coins buy one more offer a round while the debris could pay for a rune.
+  if (!BuyRunes(session) && SpareCoins(player) >= player.GetRuneNormalRefreshCost() &&
+      player.AncientDebrisNumber() > 0 && player.RuneNormalRefresh()) {
+    BuyRunes(session);
+  }
   if (const auto best = BestRune(player)) {
     if (player.runeManager->EquipRuneId != best->RuneId) {
       player.EquipRune(best->RuneId);
@@ -255,17 +279,21 @@ void GrowRunes(Session& session) {
 
 // ---- badges
 
-// The badge's one action while its price is held: unlock, order or grade upgrade.
-bool BadgeAction(PlayerManager& player, const BadgeItem& badge) {
-  const std::int32_t price =
-      !badge.isUnlock ? badge.UnlockCost : (badge.AllOrdersBought() ? badge.GradeUpgradeCost : badge.OrderCost);
-  if (player.GetMaterialItemNumber(badge.CostMaterial()) < price) return false;
+std::int32_t BadgeActionPrice(const BadgeItem& badge) {
+  return !badge.isUnlock ? badge.UnlockCost : (badge.AllOrdersBought() ? badge.GradeUpgradeCost : badge.OrderCost);
+}
+
+// The badge's one action while its price is held, keeping back what is saved
+// of that material: unlock, order or grade upgrade.
+bool BadgeAction(PlayerManager& player, const BadgeItem& badge, std::int32_t saved) {
+  if (player.GetMaterialItemNumber(badge.CostMaterial()) - BadgeActionPrice(badge) < saved) return false;
   if (!badge.isUnlock) return player.UnlockBadge(badge.AttributeType);
   if (!badge.AllOrdersBought()) return player.UpgradeBadge(badge.AttributeType);
   return player.gradeUpgradeBadge(badge.AttributeType);
 }
 
-// Raises the lowest badges first, as long as the hero proofs last.
+// Unlocks every badge first (the tier bonus needs all of them), the cheapest
+// first and saving the proofs for it; then raises the lowest badges.
 void GrowBadges(Session& session) {
   PlayerManager& player = session.Player();
   if (!player.IsBadgeUnlocked()) return;
@@ -275,9 +303,15 @@ void GrowBadges(Session& session) {
       if (badge->BadgeGrade < ItemGrade::UR) order.push_back(badge.get());
     }
     std::ranges::stable_sort(order, {}, [](const BadgeItem* b) {
-      return std::tuple{b->isUnlock, b->BadgeGrade, b->CurrentNeededOrderCount};
+      return std::tuple{b->isUnlock, b->isUnlock ? 0 : b->UnlockCost, b->BadgeGrade, b->CurrentNeededOrderCount};
     });
-    acted = std::ranges::any_of(order, [&](const BadgeItem* badge) { return BadgeAction(player, *badge); });
+    const BadgeItem* nextUnlock = !order.empty() && !order.front()->isUnlock ? order.front() : nullptr;
+    const auto saved = [nextUnlock](const BadgeItem& badge) {
+      const bool saving = nextUnlock != nullptr && &badge != nextUnlock &&
+                          badge.CostMaterial() == nextUnlock->CostMaterial();
+      return saving ? nextUnlock->UnlockCost : 0;
+    };
+    acted = std::ranges::any_of(order, [&](const BadgeItem* badge) { return BadgeAction(player, *badge, saved(*badge)); });
     if (acted) session.Used(Feature::Badges);
   }
 }
@@ -447,19 +481,19 @@ std::optional<CellPos> NextHeroRoadRoom(const PlayerManager& player) {
   return std::nullopt;
 }
 
-// One step of the hero road: today's free run, one room, or the room's battle again.
+// One step of the hero road: today's free run, one room, or the room's
+// battle again; a room lost three times in a row ends the run.
 bool PlayHeroRoad(Session& session, Wall& wall) {
   PlayerManager& player = session.Player();
   if (!player.IsBattleModeUnlocked(BattleMode::HeroRoadElite)) return false;
   player.CheckDailyInfo();
-  if (!player.HeroRoadHasStart()) return StartHeroRoad(session);
-  std::optional<CellPos> room = player.CurrentRoom();
-  if (player.HeroRoadResolveCurrentRoom()) {
-    room = NextHeroRoadRoom(player);
-  } else if (!wall.IsOpen(session)) {
-    return false;
+  if (!player.HeroRoadHasStart()) {
+    wall = Wall{};  // a new run starts with a clean slate
+    return StartHeroRoad(session);
   }
-  if (!room) {  // a dead end: the run can only be quit
+  std::optional<CellPos> room = player.CurrentRoom();
+  if (player.HeroRoadResolveCurrentRoom()) room = NextHeroRoadRoom(player);
+  if (!room || !wall.IsOpen(session)) {  // a dead end, or a room too hard: the run is quit
     player.ExitHeroRoadGame();
     return true;
   }
@@ -476,6 +510,9 @@ bool PlayHeroRoad(Session& session, Wall& wall) {
       break;
     }
     case HeroRoadClick::Refused: player.ExitHeroRoadGame(); break;
+    case HeroRoadClick::Entered:  // a room of no kind resolves nothing: the run can only be quit
+      if (!player.HeroRoadResolveCurrentRoom()) player.ExitHeroRoadGame();
+      break;
     default: break;
   }
   session.ConfirmDialogs();

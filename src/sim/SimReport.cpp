@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include "core/ConfigLoader.h"
+#include "core/EnumNames.h"
 
+
+using Vandrel::QM::Core::EnumText;
 
 namespace Sim {
 namespace {
@@ -96,6 +99,14 @@ std::string FeatureTable(const FeatureLog& features, double runHours) {
     const std::string opensAt = info.unlockLv ? fmt::format("level {}", *info.unlockLv) : "an entry";
     text += fmt::format("{:<16}{:>12}{:>12}{:>12}   {}\n", info.name, opensAt, OptionalHours(times.unlockedAt),
                         OptionalHours(times.firstUsedAt), verdict);
+  }
+  return text;
+}
+
+std::string BattleTable(const BattleCount& battles) {
+  std::string text = fmt::format("{:<16}{:>10}{:>10}\n", "battles", "won", "lost");
+  for (const auto& [mode, tally] : battles.byMode) {
+    text += fmt::format("{:<16}{:>10}{:>10}\n", EnumText(mode), tally.won, tally.lost);
   }
   return text;
 }

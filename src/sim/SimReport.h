@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sim/SimFeatures.h"
+#include "sim/SimSession.h"
 #include "sim/SimSnapshot.h"
 
 namespace Sim {
@@ -17,6 +18,9 @@ std::string SummaryTable(const std::vector<Snapshot>& checkpoints);
 // When each feature opened and was first used, in hours of the run, and
 // whether the use came within an hour of the opening.
 std::string FeatureTable(const FeatureLog& features, double runHours);
+
+// Battles won and lost in each mode.
+std::string BattleTable(const BattleCount& battles);
 
 // An SVG chart of the player level, chapter, chest level and elite over the
 // hours, each as a share of its maximum.

@@ -40,6 +40,12 @@ bool IsUpgrade(const Item& candidate, const Item* equipped) {
   return ratio > static_cast<float>(ItemHelper::BaseAttributeTypes.size());
 }
 
+void BattleCount::Add(BattleMode battleMode, bool isWin) {
+  Tally& tally = byMode[battleMode];
+  ++(isWin ? won : lost);
+  ++(isWin ? tally.won : tally.lost);
+}
+
 Session::Session(PlayerManager& player, const SimClock& clock, double runSeconds)
     : player_(player), clock_(clock), runSeconds_(runSeconds) {}
 
@@ -131,15 +137,14 @@ bool Session::Fight(BattleMode battleMode) {
   UIBattleResult& result = director.battleResult;
   if (!result.isShown) {  // still fighting: the run ended or the battle never does
     director.ExitBattle();
-    if (!TimeUp()) ++battles.lost;
+    if (!TimeUp()) battles.Add(battleMode, false);
     return false;
   }
+  battles.Add(battleMode, result.isWin);
   if (result.isWin) {
     result.ClaimReward();
-    ++battles.won;
   } else {
     result.ExitBattle();
-    ++battles.lost;
   }
   ConfirmDialogs();
   return outcome.win;

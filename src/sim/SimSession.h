@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -21,8 +22,15 @@ class SimError : public std::runtime_error {
 };
 
 struct BattleCount {
+  struct Tally {
+    int won = 0;
+    int lost = 0;
+  };
+  void Add(Vandrel::QM::Core::BattleMode battleMode, bool isWin);
+
   int won = 0;
   int lost = 0;
+  std::map<Vandrel::QM::Core::BattleMode, Tally> byMode;
 };
 
 // Whether a sensible player keeps the candidate over the item equipped in

@@ -9,7 +9,7 @@
 namespace Sim {
 namespace {
 
-constexpr std::array<SnapshotField, 22> kFields{{
+constexpr std::array<SnapshotField, 31> kFields{{
     {"player_level", "player level", &Snapshot::playerLevel},
     {"chapter", "chapter levels passed", &Snapshot::chapter},
     {"elite", "elite levels passed", &Snapshot::elite},
@@ -29,6 +29,15 @@ constexpr std::array<SnapshotField, 22> kFields{{
     {"coins", "coins", &Snapshot::coins},
     {"gems", "gems", &Snapshot::gems},
     {"chests", "chests", &Snapshot::chests},
+    {"boosters", "boosters", &Snapshot::boosters},
+    {"jewel_keys", "jewel keys", &Snapshot::jewelKeys},
+    {"ancient_debris", "ancient debris", &Snapshot::ancientDebris},
+    {"ancient_essence", "ancient essence", &Snapshot::ancientEssence},
+    {"hero_proof_b", "hero proofs B", &Snapshot::heroProofB},
+    {"hero_proof_s", "hero proofs S", &Snapshot::heroProofS},
+    {"hero_proof_ssr", "hero proofs SSR", &Snapshot::heroProofSSR},
+    {"secret_stone_a", "secret stones A", &Snapshot::secretStoneA},
+    {"secret_stone_ss", "secret stones SS", &Snapshot::secretStoneSS},
     {"missions", "missions claimed", &Snapshot::missions},
     {"battles_won", "battles won", &Snapshot::battlesWon},
     {"battles_lost", "battles lost", &Snapshot::battlesLost},
@@ -69,6 +78,15 @@ Snapshot TakeSnapshot(const PlayerManager& player, const BattleCount& battles, d
   s.coins = player.CoinNumber();
   s.gems = player.GemNumber();
   s.chests = player.ChestNumber();
+  s.boosters = player.BoosterNumber();
+  s.jewelKeys = player.JewelKeyNumber();
+  s.ancientDebris = player.AncientDebrisNumber();
+  s.ancientEssence = player.AncientEssenceNumber();
+  s.heroProofB = player.HeroProofBNumber();
+  s.heroProofS = player.HeroProofSNumber();
+  s.heroProofSSR = player.HeroProofSSRNumber();
+  s.secretStoneA = player.SecretStoneANumber();
+  s.secretStoneSS = player.SecretStoneSSNumber();
   const auto& missions = *player.missionManager;
   s.missions = missions.NextMissonId - 1 - static_cast<std::int64_t>(missions.ActiveMissons.size());
   s.battlesWon = battles.won;

@@ -30,6 +30,15 @@ struct Snapshot {
   std::int64_t coins = 0;
   std::int64_t gems = 0;
   std::int64_t chests = 0;
+  std::int64_t boosters = 0;
+  std::int64_t jewelKeys = 0;
+  std::int64_t ancientDebris = 0;
+  std::int64_t ancientEssence = 0;
+  std::int64_t heroProofB = 0;
+  std::int64_t heroProofS = 0;
+  std::int64_t heroProofSSR = 0;
+  std::int64_t secretStoneA = 0;
+  std::int64_t secretStoneSS = 0;
   std::int64_t missions = 0;  // claimed
   std::int64_t battlesWon = 0;
   std::int64_t battlesLost = 0;

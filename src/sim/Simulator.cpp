@@ -1,7 +1,9 @@
 #include "sim/Simulator.h"
 
-#include <cmath>
+#include <iterator>
+#include <stdexcept>
 
+#include "battle/HeadlessBattle.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "sim/SimInvariants.h"
@@ -20,8 +22,10 @@ Simulator::Simulator(PlayerManager& player, const SimClock& clock, std::unique_p
       policy_(std::move(policy)),
       runHours_(runHours),
       session_(player, clock, runHours * SecondsPerHour),
-      checkedSaves_(player.SaveCount()),
-      listener_(Engine::Frames().AddFrameListener([this](float) { OnFrame(); })) {}
+      checkedSaves_(player.SaveCount()) {
+  if (!policy_) throw std::invalid_argument("the simulator needs a policy");
+  listener_ = Engine::Frames().AddFrameListener([this](float) { OnFrame(); });
+}
 
 Simulator::~Simulator() {
   if (Engine::IsRunning()) Engine::Frames().RemoveFrameListener(listener_);
@@ -29,7 +33,11 @@ Simulator::~Simulator() {
 
 void Simulator::Run() {
   OnFrame();  // the state at the start
-  while (!session_.TimeUp()) policy_->PlayRound(session_);
+  while (!session_.TimeUp()) {
+    const Engine::Ticks before = clock_.Elapsed();
+    policy_->PlayRound(session_);
+    if (clock_.Elapsed() == before) Engine::Frames().Tick(HeadlessBattle::FrameSeconds);  // every round takes time
+  }
   // The end, after what the last round did at its last instant.
   rows_.push_back(Take());
   if (checkpoints_.empty() || checkpoints_.back().hours < runHours_) checkpoints_.push_back(rows_.back());

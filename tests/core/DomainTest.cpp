@@ -65,10 +65,11 @@ TEST(EnumNamesTest, EnumKeyedMapsAreObjectsOfMemberNames) {
   EXPECT_EQ(DumpJson(EnumMapToJson(map)), R"({"Health":120.5,"CritChance":0.052})");
 
   std::map<AttributeType, float> read{{AttributeType::Defense, 7.0f}, {AttributeType::Health, 1.0f}};
-  EnumMapFromJson(*ParseJson(R"({"Health":2,"Unknown":3,"Attack":"x","CritChance":0.5})"), read);
+  EnumMapFromJson(*ParseJson(R"({"Health":2,"Unknown":3,"CritChance":0.5})"), read);
   const std::map<AttributeType, float> expected{
       {AttributeType::Health, 2.0f}, {AttributeType::Defense, 7.0f}, {AttributeType::CritChance, 0.5f}};
   EXPECT_EQ(read, expected);
+  EXPECT_ANY_THROW(EnumMapFromJson(*ParseJson(R"({"Attack":"x"})"), read)) << "a value that does not read";
 }
 
 TEST_F(DomainTest, NewCharacterAttributesReadZeroWithDefaults) {
@@ -145,7 +146,6 @@ TEST_F(DomainTest, SavedSkillValuesReplaceTableUnlessTheyWouldBreakTheSkill) {
       {R"({"skillType":13,"cdTime":0.0,"parameters":[1.5]})", 8.0f, {1.5f}},
       {R"({"skillType":17,"cdTime":-1.0,"parameters":[1.5,2.5]})", 8.0f, {2.0f, 3.0f, 1.0f}},
       {R"({"skillType":13,"parameters":[]})", 8.0f, {2.0f, 3.0f}},
-      {R"({"skillType":13,"cdTime":"x","parameters":"y"})", 8.0f, {2.0f, 3.0f}},
   };
   for (const Case& c : cases) {
     const std::optional<Skill> skill = Skill::FromJson(*ParseJson(c.json));
@@ -156,6 +156,8 @@ TEST_F(DomainTest, SavedSkillValuesReplaceTableUnlessTheyWouldBreakTheSkill) {
   }
   EXPECT_FALSE(Skill::FromJson(*ParseJson(R"({"cdTime":1.0})")));
   EXPECT_FALSE(Skill::FromJson(*ParseJson(R"({"skillType":2})")));
+  EXPECT_ANY_THROW(Skill::FromJson(*ParseJson(R"({"skillType":13,"cdTime":"x","parameters":"y"})")))
+      << "values of another type make the record unreadable";
 }
 
 TEST_F(DomainTest, ExampleHeroRecordReads) {
@@ -180,11 +182,14 @@ TEST_F(DomainTest, ExampleHeroRecordReads) {
 }
 
 TEST_F(DomainTest, ReadingKeepsConstructorValuesAndIgnoresUnknownMembers) {
-  const auto hero = ParseJson(R"({"lv":"x","grade":4,"future":{"a":1},"alls":[1,2]})")->get<HeroAttributes>();
+  const auto hero = ParseJson(R"({"grade":4,"future":{"a":1}})")->get<HeroAttributes>();
   EXPECT_EQ(hero.lv, 0);
   EXPECT_EQ(hero.grade, ItemGrade::A);
   EXPECT_EQ(hero.category, ItemCategory{});
   EXPECT_TRUE(hero.allAttributes.empty());
+  for (const char* wrong : {R"({"lv":"x"})", R"({"alls":[1,2]})"}) {
+    EXPECT_ANY_THROW(ParseJson(wrong)->get<HeroAttributes>()) << wrong;
+  }
 }
 
 TEST_F(DomainTest, SavedItemsReadBackEqual) {

@@ -162,11 +162,31 @@ TEST(SaveJsonConventionsTest, ReadingStartsFromTheConstructorAndTakesOnlyWhatThe
   EXPECT_EQ(base.total, 0);
   EXPECT_EQ(base.at, DateTime::MinValue);
 
-  const SampleRecord withNull = ReadSample(R"({"note":null,"p":{"Item2":1},"bn":{"x":"no","4":"four","5":5}})");
+  const SampleRecord withNull = ReadSample(R"({"note":null,"p":{"Item2":1},"bn":{"x":"no","4":"four"}})");
   EXPECT_EQ(withNull.note, nullptr);
   EXPECT_EQ(withNull.range, (std::pair<std::int32_t, float>{0, 1.0f}));
   EXPECT_EQ(withNull.byNumber, (std::map<std::int32_t, std::string>{{4, "four"}}))
-      << "names that are not numbers and values that do not read are skipped";
+      << "names that are not numbers are skipped";
+}
+
+// A value its field cannot hold makes the whole record unreadable (its file
+// is then kept aside), never a wrapped number or a field quietly left out.
+TEST(SaveJsonConventionsTest, AValueItsFieldCannotHoldDoesNotRead) {
+  for (const char* text :
+       {R"({"n":"3"})", R"({"n":1.5})", R"({"n":3000000000})", R"({"n":-1e300})", R"({"t":1e19})",
+        R"({"t":9223372036854775808})", R"({"r":1e39})", R"({"r":1e400})", R"({"i":-1e400})", R"({"d":1})",
+        R"({"g":2147483648})", R"({"g":"S"})", R"({"pg":{"S":"5"}})", R"({"bn":{"5":5}})", R"({"bt":[1]})",
+        R"({"v":[1,"2"]})", R"({"p":{"Item1":0.5}})", R"({"p":[0,1]})", R"({"note":5})", R"({"note":{"text":1}})",
+        R"({"at":"yesterday"})"}) {
+    EXPECT_ANY_THROW(ReadSample(text)) << text;
+  }
+  // Whole numbers written as floats, and the ends of each range, still read.
+  const SampleRecord edges = ReadSample(
+      R"({"n":-2147483648,"t":9223372036854775807,"r":3.4028234e38,"i":-1.7e308,"g":5.0,"bn":{"-1":"x"}})");
+  EXPECT_EQ(edges.count, INT32_MIN);
+  EXPECT_EQ(edges.total, INT64_MAX);
+  EXPECT_EQ(edges.grade, ItemGrade::S);
+  EXPECT_EQ(ReadSample(R"({"n":7.0})").count, 7);
 }
 
 TEST(SaveJsonConventionsTest, OnlyJsonObjectsAreRecordText) {

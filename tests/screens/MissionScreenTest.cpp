@@ -5,6 +5,7 @@
 #include "screens/MissionUIControl.h"
 #include "screens/RewardListUIControl.h"
 #include "screens/guide/GuidePanel.h"
+#include "screens/sound/SoundsManager.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -80,10 +81,12 @@ TEST_F(MissionScreenTest, TheBannerSlidesInAndLeavesThreeSecondsAfterTheLatestFi
 }
 
 TEST_F(MissionScreenTest, ClaimingPaysOnlyAFinishedUnclaimedMission) {
+  SoundsManager sounds;
   const int chests = facade->ChestNumber();
   bar->OnClaimBtnClick();
   EXPECT_EQ(facade->ChestNumber(), chests);
   EXPECT_FALSE(bar->showMissionRewardUI);
+  ASSERT_FALSE(device->audio.log.empty());
   EXPECT_EQ(device->audio.log.back(), "play 0");  // the click, whatever happens
 
   OpenChests(10);

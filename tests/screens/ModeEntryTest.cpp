@@ -90,7 +90,7 @@ class EliteEntryTest : public ModeEntryTest {
 
 TEST_F(EliteEntryTest, TheListShowsEachLevelByTheRules) {
   EXPECT_EQ(entry->levelText, "Level 2");
-  EXPECT_EQ(Numbers(entry->firstWinRewards), (std::vector<std::string>{"70", "51"}));
+  EXPECT_EQ(Numbers(entry->firstWinRewards), (std::vector<std::string>{"70", "22"}));
   ASSERT_TRUE(entry->isListShown);
   ASSERT_EQ(entry->rows.size(), 20u);
   EXPECT_EQ(Row(1).nameText, "Elite_1");
@@ -104,7 +104,7 @@ TEST_F(EliteEntryTest, TheListShowsEachLevelByTheRules) {
   EXPECT_FALSE(Row(1).isFightBtnShown);
   // Level 2 to fight, 3 and 4 later, 5 needs player level 20 (reached), 6 needs 25.
   EXPECT_TRUE(Row(2).isFightBtnEnabled);
-  EXPECT_EQ(Numbers(Row(2).rewards), (std::vector<std::string>{"70", "51"}));
+  EXPECT_EQ(Numbers(Row(2).rewards), (std::vector<std::string>{"70", "22"}));
   for (int level : {3, 4, 5}) {
     EXPECT_TRUE(Row(level).isFightBtnShown) << level;
     EXPECT_FALSE(Row(level).isFightBtnEnabled) << level;

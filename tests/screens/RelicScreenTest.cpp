@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,17 +31,26 @@ class RelicScreenTest : public GrowthScreensTest {
   }
   std::vector<RelicType> Order() const {
     std::vector<RelicType> order;
-    for (const auto& icon : panel.relicIcons) order.push_back(icon->relicType);
+    for (const auto& icon : panel->relicIcons) order.push_back(icon->relicType);
     return order;
   }
   const RelicIconSlot& Icon(RelicType type) const {
-    for (const auto& icon : panel.relicIcons) {
+    for (const auto& icon : panel->relicIcons) {
       if (icon->relicType == type) return *icon;
     }
     throw std::runtime_error("no icon");
   }
 
-  RelicPanel panel;
+  void SetUp() override {
+    GrowthScreensTest::SetUp();
+    panel = std::make_unique<RelicPanel>();
+  }
+  void TearDown() override {
+    panel.reset();
+    GrowthScreensTest::TearDown();
+  }
+
+  std::unique_ptr<RelicPanel> panel;
 };
 
 constexpr RelicType None = RelicType::None;
@@ -51,9 +61,9 @@ TEST_F(RelicScreenTest, TheListShowsEquippedThenUnlockedRelicsThenByGradeWithThe
   Unlock(RelicType::RelicS_1, 3, 5);
   Relic(RelicType::RelicA_1).CurrentDebris = 2;
   SetSlots(1, {RelicType::RelicS_1, None, None});
-  panel.OpenWindow();
+  panel->OpenWindow();
 
-  ASSERT_EQ(panel.relicIcons.size(), player->AllRelics().size());
+  ASSERT_EQ(panel->relicIcons.size(), player->AllRelics().size());
   const std::vector<RelicType> order = Order();
   EXPECT_EQ(std::vector<RelicType>(order.begin(), order.begin() + 6),
             (std::vector<RelicType>{RelicType::RelicS_1, RelicType::RelicA_2, RelicType::RelicUR_1,
@@ -71,15 +81,15 @@ TEST_F(RelicScreenTest, TheListShowsEquippedThenUnlockedRelicsThenByGradeWithThe
   EXPECT_EQ(locked.countText, "2/5");
   EXPECT_EQ(Icon(RelicType::RelicUR_1).countText, "");  // top level
 
-  EXPECT_EQ(panel.effectShown, (std::array<bool, 3>{true, false, false}));
-  EXPECT_EQ(panel.effectTexts[0], "26% chance to cancel a critical hit against the hero.");
+  EXPECT_EQ(panel->effectShown, (std::array<bool, 3>{true, false, false}));
+  EXPECT_EQ(panel->effectTexts[0], "26% chance to cancel a critical hit against the hero.");
 
   // Debris from a roll reorders nothing but refreshes the counts.
   Relic(RelicType::RelicA_1).CurrentDebris = 4;
   EventCenter::Broadcast(EGameEvent::eGameEvent_RelicResourceChange);
   EXPECT_EQ(Icon(RelicType::RelicA_1).countText, "4/5");
-  panel.CloseWindow();
-  EXPECT_TRUE(panel.relicIcons.empty());
+  panel->CloseWindow();
+  EXPECT_TRUE(panel->relicIcons.empty());
 }
 
 TEST_F(RelicScreenTest, TheDetailEquipButtonFillsTheFirstEmptyUnlockedSlotAndUnequipsFromItsOwnSlot) {
@@ -88,38 +98,38 @@ TEST_F(RelicScreenTest, TheDetailEquipButtonFillsTheFirstEmptyUnlockedSlotAndUne
   Unlock(RelicType::RelicA_3);
   SetSlots(2, {None, RelicType::RelicA_1, None});
   const int& stateChanges = Count(EGameEvent::eGameEvent_RelicStateChange);
-  panel.OpenWindow();
+  panel->OpenWindow();
 
-  panel.ShowRelicInfo(RelicType::RelicA_2);
-  EXPECT_EQ(panel.infoPanel.equipBtnText, "Equip");
-  ASSERT_TRUE(panel.infoPanel.equipBtnEnabled);
-  panel.infoPanel.EquipButtonClick();
+  panel->ShowRelicInfo(RelicType::RelicA_2);
+  EXPECT_EQ(panel->infoPanel.equipBtnText, "Equip");
+  ASSERT_TRUE(panel->infoPanel.equipBtnEnabled);
+  panel->infoPanel.EquipButtonClick();
   EXPECT_EQ(player->EquipRelicTypes(), (std::array<RelicType, 3>{RelicType::RelicA_2, RelicType::RelicA_1, None}));
-  EXPECT_EQ(panel.infoPanel.equipBtnText, "Unequip");
+  EXPECT_EQ(panel->infoPanel.equipBtnText, "Unequip");
 
   // Every unlocked slot is full now.
-  panel.ShowRelicInfo(RelicType::RelicA_3);
-  EXPECT_FALSE(panel.infoPanel.equipBtnEnabled);
+  panel->ShowRelicInfo(RelicType::RelicA_3);
+  EXPECT_FALSE(panel->infoPanel.equipBtnEnabled);
 
-  panel.ShowRelicInfo(RelicType::RelicA_1);
-  panel.infoPanel.EquipButtonClick();
+  panel->ShowRelicInfo(RelicType::RelicA_1);
+  panel->infoPanel.EquipButtonClick();
   EXPECT_EQ(player->EquipRelicTypes(), (std::array<RelicType, 3>{RelicType::RelicA_2, None, None}));
   EXPECT_EQ(stateChanges, 2);
-  EXPECT_FALSE(panel.slotItems[0].isEmpty);
-  EXPECT_TRUE(panel.slotItems[1].isEmpty);
-  EXPECT_EQ(panel.slotItems[1].iconPath, "Textures/UI/DefaultIcon");
-  EXPECT_EQ(panel.slotItems[1].framePath, "Textures/UI/Frame_BasicFrame_Square08");
+  EXPECT_FALSE(panel->slotItems[0].isEmpty);
+  EXPECT_TRUE(panel->slotItems[1].isEmpty);
+  EXPECT_EQ(panel->slotItems[1].iconPath, "Textures/UI/DefaultIcon");
+  EXPECT_EQ(panel->slotItems[1].framePath, "Textures/UI/Frame_BasicFrame_Square08");
 
   // A locked relic cannot be equipped.
-  panel.ShowRelicInfo(RelicType::RelicS_1);
-  EXPECT_FALSE(panel.infoPanel.equipBtnEnabled);
+  panel->ShowRelicInfo(RelicType::RelicS_1);
+  EXPECT_FALSE(panel->infoPanel.equipBtnEnabled);
 }
 
 TEST_F(RelicScreenTest, TheDetailUnlocksAndUpgradesWithDebrisAndShowsTheEffects) {
   Relic(RelicType::RelicA_1).CurrentDebris = 4;
-  panel.OpenWindow();
-  RelicInfoSubPanel& info = panel.infoPanel;
-  panel.ShowRelicInfo(RelicType::RelicA_1);
+  panel->OpenWindow();
+  RelicInfoSubPanel& info = panel->infoPanel;
+  panel->ShowRelicInfo(RelicType::RelicA_1);
   EXPECT_EQ(info.nameText, "Iron Ward");
   EXPECT_EQ(info.gradeTitlePath, "Textures/UI/Other/Title_A");
   EXPECT_EQ(info.debrisPath, "Textures/Items/Relics/Relic_debris/RelicA_1");
@@ -153,7 +163,7 @@ TEST_F(RelicScreenTest, TheDetailUnlocksAndUpgradesWithDebrisAndShowsTheEffects)
   EXPECT_FALSE(info.costShown);
   EXPECT_TRUE(info.topLevelShown);
 
-  panel.ShowRelicInfo(RelicType::RelicUR_1);
+  panel->ShowRelicInfo(RelicType::RelicUR_1);
   EXPECT_EQ(info.nameText.rfind("<color=#", 0), 0u);
 }
 
@@ -162,29 +172,29 @@ TEST_F(RelicScreenTest, TheEquipSelectionOffersNoRelicThenTheUnlockedRelicsInNoS
   Unlock(RelicType::RelicA_2);
   Unlock(RelicType::RelicS_1);
   SetSlots(2, {RelicType::RelicA_2, None, None});
-  panel.OpenWindow();
-  panel.slotItems[1].OnClick();
-  ASSERT_TRUE(panel.equipSelectShown);
+  panel->OpenWindow();
+  panel->slotItems[1].OnClick();
+  ASSERT_TRUE(panel->equipSelectShown);
   std::vector<RelicType> offered;
-  for (const SelectedRelicIcon& icon : panel.selectIcons) offered.push_back(icon.relicType);
+  for (const SelectedRelicIcon& icon : panel->selectIcons) offered.push_back(icon.relicType);
   EXPECT_EQ(offered, (std::vector<RelicType>{None, RelicType::RelicA_1, RelicType::RelicS_1}));
-  EXPECT_EQ(panel.selectIcons[0].iconPath, "Textures/UI/Other/Block");
-  EXPECT_EQ(panel.selectIcons[0].framePath, "Textures/UI/Other/Bg_Unlock");
+  EXPECT_EQ(panel->selectIcons[0].iconPath, "Textures/UI/Other/Block");
+  EXPECT_EQ(panel->selectIcons[0].framePath, "Textures/UI/Other/Bg_Unlock");
 
-  panel.OnSelectedRelicClick(RelicType::RelicS_1);
-  EXPECT_FALSE(panel.equipSelectShown);
+  panel->OnSelectedRelicClick(RelicType::RelicS_1);
+  EXPECT_FALSE(panel->equipSelectShown);
   EXPECT_EQ(player->EquipRelicTypes()[1], RelicType::RelicS_1);
-  EXPECT_EQ(panel.slotItems[1].iconPath, "Textures/Items/Relics/RelicS_1");
-  EXPECT_TRUE(panel.effectShown[1]);
+  EXPECT_EQ(panel->slotItems[1].iconPath, "Textures/Items/Relics/RelicS_1");
+  EXPECT_TRUE(panel->effectShown[1]);
 
-  panel.slotItems[0].OnClick();
-  panel.OnSelectedRelicClick(None);
+  panel->slotItems[0].OnClick();
+  panel->OnSelectedRelicClick(None);
   EXPECT_EQ(player->EquipRelicTypes()[0], None);
-  EXPECT_FALSE(panel.effectShown[0]);
+  EXPECT_FALSE(panel->effectShown[0]);
 
   // A locked slot changes nothing.
-  panel.slotItems[2].OnClick();
-  panel.OnSelectedRelicClick(RelicType::RelicA_1);
+  panel->slotItems[2].OnClick();
+  panel->OnSelectedRelicClick(RelicType::RelicA_1);
   EXPECT_EQ(player->EquipRelicTypes()[2], None);
 }
 
@@ -201,21 +211,21 @@ TEST_F(RelicScreenTest, LockedSlotsAreBoughtInOrderThroughAConfirmationThatCharg
             asked.emplace_back(text, price);
             confirm = onConfirm;
           }));
-  panel.OpenWindow();
-  EXPECT_FALSE(panel.slotItems[0].isLocked);
-  EXPECT_TRUE(panel.slotItems[1].unlockBtnShown);
-  EXPECT_TRUE(panel.slotItems[2].unlockBtnShown);
+  panel->OpenWindow();
+  EXPECT_FALSE(panel->slotItems[0].isLocked);
+  EXPECT_TRUE(panel->slotItems[1].unlockBtnShown);
+  EXPECT_TRUE(panel->slotItems[2].unlockBtnShown);
 
   SetLevel(65);
-  panel.slotItems[2].OnUnlockBtnClick();
-  panel.slotItems[1].OnUnlockBtnClick();
+  panel->slotItems[2].OnUnlockBtnClick();
+  panel->slotItems[1].OnUnlockBtnClick();
   EXPECT_EQ(presentation.tips, (std::vector<std::string>{"Unlock the previous slot first.",
                                                          "Reach player level 70 to unlock Relic Slot"}));
   EXPECT_TRUE(asked.empty());
 
   SetLevel(75);
   SetGems(300);
-  panel.slotItems[1].OnUnlockBtnClick();
+  panel->slotItems[1].OnUnlockBtnClick();
   ASSERT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"Unlock a new relic slot?", 400}}));
   confirm();
   EXPECT_EQ(presentation.tips.back(), "Not enough Gems!");
@@ -225,14 +235,14 @@ TEST_F(RelicScreenTest, LockedSlotsAreBoughtInOrderThroughAConfirmationThatCharg
   confirm();
   EXPECT_EQ(player->GemNumber(), 100);
   EXPECT_EQ(player->RelicNumberLimit(), 2);
-  EXPECT_FALSE(panel.slotItems[1].isLocked);
-  EXPECT_TRUE(panel.slotItems[2].isLocked);
+  EXPECT_FALSE(panel->slotItems[1].isLocked);
+  EXPECT_TRUE(panel->slotItems[2].isLocked);
 }
 
 TEST_F(RelicScreenTest, TheDecorativeWheelTurnsBackAndForthEveryFiveSeconds) {
-  panel.OpenWindow();
+  panel->OpenWindow();
   Seconds(4.9);
-  EXPECT_NEAR(std::fmod(panel.DecorativeWheelAngle(), 360.0f), 0.0f, 0.01f);
+  EXPECT_NEAR(std::fmod(panel->DecorativeWheelAngle(), 360.0f), 0.0f, 0.01f);
   struct Case {
     double at;
     float angle;
@@ -243,7 +253,7 @@ TEST_F(RelicScreenTest, TheDecorativeWheelTurnsBackAndForthEveryFiveSeconds) {
   for (const Case& c : cases) {
     Seconds(c.at - now);
     now = c.at;
-    EXPECT_NEAR(panel.DecorativeWheelAngle(), c.angle, 2.0f) << c.at;
+    EXPECT_NEAR(panel->DecorativeWheelAngle(), c.angle, 2.0f) << c.at;
   }
 }
 

@@ -1,0 +1,42 @@
+// One simulated hour of play with the default policy, from a new player, on
+// the real facade, screens and battles: under 2 seconds.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "BenchSupport.h"
+#include "player/PlayerManager.h"
+#include "sim/SimClock.h"
+#include "sim/SimPolicy.h"
+#include "sim/Simulator.h"
+
+namespace {
+
+constexpr double Hours = 1.0;
+
+void SimulatedHour(benchmark::State& state) {
+  int playerLevel = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<Bench::TempDir> dataDir(std::in_place);
+    std::optional<Bench::EngineScope> engine(std::in_place, dataDir->Path());
+    state.ResumeTiming();
+    {
+      Sim::SimClock clock(Bench::LateGameUnixMicros());  // before the facade: its step runs first
+      PlayerManager player;
+      Sim::Simulator sim(player, clock, Sim::MakePolicy(Sim::DefaultPolicyName), Hours);
+      sim.Run();
+      playerLevel = player.PlayerLv();
+      state.PauseTiming();  // the teardown's save is not play
+    }
+    engine.reset();
+    dataDir.reset();
+    state.ResumeTiming();
+  }
+  state.counters["player_level"] = playerLevel;
+  Bench::BudgetCpuTime(state, 2.0);
+  state.SetLabel("budget: under 2 s");
+}
+BENCHMARK(SimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

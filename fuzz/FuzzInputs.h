@@ -1,0 +1,157 @@
+#pragma once
+// What one fuzz input does, shared by the fuzz targets (fuzz/*.cpp) and the
+// regression test that replays every input a fuzzer ever crashed on.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "core/ConfigTable.h"
+#include "core/Enums.h"
+#include "core/Json.h"
+#include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "persistence/IUserDataAccess.h"
+#include "persistence/LocalUserDataAccesser.h"
+#include "support/LanguageSetting.h"
+#include "support/TextFormat.h"
+
+namespace fuzz {
+
+// A fault the sanitizers cannot see (a record that does not read back as
+// itself) stops the fuzzer like a crash.
+[[noreturn]] inline void Finding(const char* what) {
+  std::fprintf(stderr, "fuzz finding: %s\n", what);
+  std::abort();
+}
+
+// The engine, once per process: the build's data as resources, a scratch data
+// folder (in memory where the machine has one) and a frozen clock.
+class Workspace {
+ public:
+  static Workspace& Get() {
+    static Workspace workspace;
+    workspace.StartEngine();
+    return workspace;
+  }
+  const std::string& DataDir() const { return dataDir_; }
+  // A copy of the build's data that inputs may overwrite.
+  const std::string& ResourcesDir() const { return resourcesDir_; }
+  LocalUserDataAccesser& Store() { return *store_; }
+
+  void WriteFile(const std::string& path, std::string_view bytes) const {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  // Leaves the save folder empty for the next input.
+  void ClearSaves() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(store_->userDataServerDirectory, ec)) {
+      std::filesystem::remove_all(entry.path(), ec);
+    }
+  }
+
+ private:
+  Workspace() {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "chestbound-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) Finding("no scratch folder");
+    root_ = pattern;
+    dataDir_ = root_ + "/data";
+    resourcesDir_ = root_ + "/resources";
+    fs::create_directories(dataDir_);
+    fs::copy(CHESTBOUND_SOURCE_DATA_DIR, resourcesDir_, fs::copy_options::recursive);
+    std::atexit([] { std::filesystem::remove_all(Get().root_); });
+  }
+
+  // Again whenever a host (a test) has started the engine on something else.
+  void StartEngine() {
+    if (Engine::IsRunning() && Engine::CurrentSettings().dataDir == dataDir_) return;
+    Engine::Settings settings;
+    settings.resourcesDir = resourcesDir_;
+    settings.dataDir = dataDir_;
+    settings.flushSaves = false;
+    Engine::Start(settings);
+    Engine::WallClock().SetFixed(1767600000LL * 1'000'000);  // 2026-01-05
+    store_ = std::make_unique<LocalUserDataAccesser>(1);
+  }
+
+  std::string root_;
+  std::string dataDir_;
+  std::string resourcesDir_;
+  std::unique_ptr<LocalUserDataAccesser> store_;
+};
+
+// Bytes in, record or no record out, through the save store: the bytes are the
+// record's file. What reads must save and read back as the same record.
+template <class Manager>
+void ReadRecordInput(std::string_view bytes) {
+  Workspace& workspace = Workspace::Get();
+  LocalUserDataAccesser& store = workspace.Store();
+  const std::string path = store.GetPathByKeyName(Manager::UserDataKey);
+  workspace.WriteFile(path, bytes);
+  Manager record;
+  if (store.LoadManagerData(record, Manager::UserDataKey)) {
+    const std::string text = RecordJsonText(record);
+    if (!store.SaveManagerDate(record, Manager::UserDataKey)) Finding("a record that read does not save");
+    Manager again;
+    if (!store.LoadManagerData(again, Manager::UserDataKey)) Finding("a saved record does not read");
+    if (RecordJsonText(again) != text) Finding("a record does not read back as itself");
+  }
+  workspace.ClearSaves();
+}
+
+// A configuration table: the container, then every cell through each typed reader.
+inline void ReadConfigTableInput(std::string_view bytes) {
+  const auto json = ParseJson(bytes);
+  if (!json) return;
+  try {
+    const ConfigTable table("Config/Fuzz", *json);
+    for (const ConfigRow& row : table) {
+      table.Find(row.Key());
+      for (const auto& cell : row.Cells()) {
+        const std::string& column = cell.first;
+        const auto attempt = [&row, &column](auto read) {
+          try {
+            read(row, column);
+          } catch (const ConfigError&) {
+          }
+        };
+        attempt([](const ConfigRow& r, const std::string& c) { r.Int(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.Float(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.Read<IntRange>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.Read<Vandrel::QM::Core::AttributeType>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.ReadList<int>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.ReadList<float>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.ReadMinMax<float>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) { r.ReadPair<std::string, int>(c); });
+        attempt([](const ConfigRow& r, const std::string& c) {
+          r.ReadPairs<Vandrel::QM::Core::MaterialItemType, int>(c, ConfigRow::EmptyItems::Skip);
+        });
+      }
+    }
+  } catch (const ConfigError&) {
+  }
+}
+
+// A localization table as the English table of the build; then every text is
+// filled the way the screens fill them.
+inline void ReadLocalizationInput(std::string_view bytes) {
+  Workspace& workspace = Workspace::Get();
+  workspace.WriteFile(Engine::Res().FilePath(LanguageSetting::TablePath(Localize::English)), bytes);
+  LanguageSetting::Reset();
+  LanguageSetting::SetLanguageAndRefresh(Localize::English);
+  const auto json = ParseJson(bytes);
+  if (!json || !json->is_object()) return;
+  for (const auto& [key, value] : json->items()) {
+    const std::string text = LanguageSetting::GetString(key);
+    FormatText(text, {});
+    FormatText(text, {-1234567, 2.5f, 1e300, "text"});
+  }
+}
+
+}  // namespace fuzz

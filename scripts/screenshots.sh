@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/screenshots/ from the scripts in
+# scripts/screenshots/: each script runs the desktop client on a fresh
+# copy of one late-game player (chestbound-cli dev late-game, fixed seed and
+# time), and its shot commands write into docs/screenshots/.
+# Arguments: the scripts to run (default all), e.g. scripts/screenshots.sh jewel relic
+# CHESTBOUND_BUILD_DIR=DIR takes chestbound and chestbound-cli from DIR instead
+# of building the default build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+if [[ -n "${CHESTBOUND_BUILD_DIR:-}" ]]; then
+  build=$(cd "$CHESTBOUND_BUILD_DIR" && pwd)
+else
+  scripts/deps.sh build
+  cmake --preset default -DCHESTBOUND_BUILD_TESTS=OFF >/dev/null
+  cmake --build build -j"$(nproc)" --target chestbound chestbound-cli
+  build=$root/build
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/chestbound-cli" dev late-game --data-dir "$work/player" --seed 1 --time "2026-01-05 09:00:00" >/dev/null
+
+names=("$@")
+if [[ ${#names[@]} -eq 0 ]]; then
+  for script in scripts/screenshots/*.txt; do names+=("$(basename "$script" .txt)"); done
+fi
+for name in "${names[@]}"; do
+  script=$root/scripts/screenshots/$name.txt
+  if [[ ! -f $script ]]; then
+    echo "screenshots: no script $script" >&2
+    exit 2
+  fi
+  rm -rf "$work/data"
+  cp -r "$work/player" "$work/data"
+  echo "screenshots: $name"
+  (cd docs/screenshots &&
+    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/chestbound" --data-dir "$work/data" --seed 7 --script "$script")
+done

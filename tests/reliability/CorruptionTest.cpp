@@ -1,0 +1,275 @@
+// Each record file of a late-game player damaged in many ways: the game
+// starts, keeps the damaged file aside, starts that record from its default
+// and leaves the other records alone. Values that read but that the rules
+// never produce do not crash the game either.
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "SaveFaultFixture.h"
+#include "battle/HeadlessBattle.h"
+#include "battle/UIBattleDirector.h"
+#include "persistence/FileSignUtil.h"
+#include "persistence/LocalUserDataAccesser.h"
+
+using namespace reliability;
+using Vandrel::QM::Core::BattleMode;
+using Vandrel::QM::Core::MaterialItemType;
+namespace Core = Vandrel::QM::Core;
+
+namespace {
+
+struct RecordKind {
+  std::string key;
+  std::function<std::string()> defaultText;  // the text of Default(), as a fresh start writes it
+};
+
+template <class Manager>
+RecordKind Kind() {
+  return {Manager::UserDataKey, [] { return RecordJsonText(Manager::Default()); }};
+}
+
+std::vector<RecordKind> RecordKinds() {
+  return {Kind<BaseDataManager>(),          Kind<ItemManager>(),           Kind<TreasureManager>(),
+          Kind<ChapterModeManager>(),       Kind<EliteModeManager>(),      Kind<Core::MissionManager>(),
+          Kind<GuardModeManager>(),         Kind<Core::JewelManager>(),    Kind<Core::BadgeManager>(),
+          Kind<Core::HeroModeManager>(),    Kind<Core::RelicManager>(),    Kind<Core::RuneManager>(),
+          Kind<Core::StoreInfoManager>(),   Kind<SimPVPManager>()};
+}
+
+std::string Encrypt(const std::string& text) {
+  return std::string(AsText(FileSignUtil::EncryptBytesToBytes_Aes(AsBytes(text), FileSignUtil::aesKey())));
+}
+
+std::string EncryptWithAnotherKey(const std::string& text) {
+  std::vector<std::uint8_t> key = FileSignUtil::aesKey();
+  key[0] ^= 0x5a;
+  return std::string(AsText(FileSignUtil::EncryptBytesToBytes_Aes(AsBytes(text), key)));
+}
+
+// Every number of the tree as text.
+void NumbersToStrings(Json& json) {
+  if (json.is_number()) {
+    json = json.dump();
+  } else if (json.is_structured()) {
+    for (auto& child : json) NumbersToStrings(child);
+  }
+}
+
+// The record with its first member that is not text replaced.
+std::string WithFirstNonTextMember(const std::string& text, const std::string& replacement) {
+  Json json = *ParseRecordText(text);
+  for (auto& [name, value] : json.items()) {
+    if (value.is_string()) continue;
+    std::string out = DumpJson(json);
+    const std::string member = "\"" + name + "\":" + DumpJson(value);
+    const std::size_t at = out.find(member);
+    return out.replace(at + name.size() + 3, member.size() - name.size() - 3, replacement);
+  }
+  return text;
+}
+
+// The record's plain members, with each list and map cut to its size: what a
+// default is apart from the enemies a default chapter rolls.
+std::string Outline(const std::string& text) {
+  const auto json = ParseRecordText(text);
+  if (!json) return "(not a record) " + text.substr(0, 100);
+  Json outline = Json::object();
+  for (const auto& [name, value] : json->items()) outline[name] = value.is_structured() ? Json(value.size()) : value;
+  return DumpJson(outline);
+}
+
+// A damaged file: its content from the file as saved and from the record's text.
+struct Damage {
+  std::string name;
+  std::function<std::string(const std::string& file, const std::string& text)> make;
+};
+
+std::vector<Damage> Damages() {
+  std::vector<Damage> damages;
+  for (const std::size_t keep : {std::size_t{1}, std::size_t{15}, std::size_t{16}}) {
+    damages.push_back({"truncated to " + std::to_string(keep) + " bytes",
+                       [keep](const std::string& file, const std::string&) { return file.substr(0, keep); }});
+  }
+  damages.push_back({"truncated to half", [](const std::string& file, const std::string&) {
+                       return file.substr(0, file.size() / 32 * 16);
+                     }});
+  damages.push_back({"last byte cut off", [](const std::string& file, const std::string&) {
+                       return file.substr(0, file.size() - 1);
+                     }});
+  damages.push_back({"last block cut off", [](const std::string& file, const std::string&) {
+                       return file.substr(0, file.size() - 16);
+                     }});
+  for (const double at : {0.0, 0.5, 1.0}) {
+    damages.push_back({"byte flipped at " + std::to_string(static_cast<int>(at * 100)) + "%",
+                       [at](std::string file, const std::string&) {
+                         file[static_cast<std::size_t>(at * static_cast<double>(file.size() - 1))] ^= 0xff;
+                         return file;
+                       }});
+  }
+  damages.push_back({"zero length", [](const std::string&, const std::string&) { return std::string(); }});
+  damages.push_back({"wrong key", [](const std::string&, const std::string& text) { return EncryptWithAnotherKey(text); }});
+  damages.push_back({"a list instead of an object",
+                     [](const std::string&, const std::string& text) { return Encrypt("[" + text + "]"); }});
+  damages.push_back({"strings where numbers belong", [](const std::string&, const std::string& text) {
+                       Json json = *ParseRecordText(text);
+                       NumbersToStrings(json);
+                       return Encrypt(DumpJson(json));
+                     }});
+  damages.push_back({"a 10 MB string", [](const std::string&, const std::string& text) {
+                       return Encrypt(WithFirstNonTextMember(text, "\"" + std::string(10 << 20, 'x') + "\""));
+                     }});
+  damages.push_back({"nesting 10,000 deep", [](const std::string&, const std::string& text) {
+                       return Encrypt(WithFirstNonTextMember(text, std::string(10'000, '[') + std::string(10'000, ']')));
+                     }});
+  damages.push_back({"plain JSON of a list", [](const std::string&, const std::string& text) { return "[" + text + "]"; }});
+  return damages;
+}
+
+class CorruptionTest : public SaveFaultTest {
+ protected:
+  void SetUp() override {
+    SaveFaultTest::SetUp();
+    pristine = Files();
+  }
+
+  // The player's folder as the late-game player left it, with one file replaced.
+  void Restore(const std::string& name, const std::string& content) {
+    for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
+    for (const auto& [file, bytes] : pristine) {
+      std::ofstream(Folder() / file, std::ios::binary) << (file == name ? content : bytes);
+    }
+  }
+
+  std::string RecordText(const std::string& key) {
+    LocalUserDataAccesser store(1);
+    return store.ReadRecordText(key).value_or("(no record)");
+  }
+
+  // Starts the game and uses what the odd values touch: chests and their
+  // upgrade, jewels, relics, a battle, a save. Nothing may crash.
+  void StartAndPlay() {
+    PlayerManager player;
+    ASSERT_TRUE(player.IsLive());
+    for (const MaterialItemType material : {MaterialItemType::Coin, MaterialItemType::Gem, MaterialItemType::Chest,
+                                            MaterialItemType::Booster, MaterialItemType::AncientDebris}) {
+      player.AddMaterialItem(material, 100'000);
+    }
+    for (int i = 0; i < 5; ++i) {
+      if (const auto item = player.OpenChest()) player.EquipItem(item);
+    }
+    player.PurchaseTreasureOrder();
+    player.UpgradeTreasure();
+    player.GetNeedMaxBooster();
+    for (const auto& jewel : std::vector(player.Jewels())) {
+      player.EquipJewel(jewel->InventoryId);
+      player.DisattachJewel(jewel->InventoryId);
+    }
+    player.JewelAutoEquip();
+    for (const Core::RelicObject& relic : std::vector(player.AllRelics())) {
+      player.UnlockRelic(relic.relicType);
+      player.UpgradgeRelic(relic.relicType);
+      player.EquipRelic(relic.relicType, 0);
+    }
+    player.RefreshAttributes();
+    UIBattleDirector director;
+    HeadlessBattle::Run(director, BattleMode::ChapterMode, 120.0);
+    EXPECT_TRUE(player.SaveData());
+  }
+
+  std::map<std::string, std::string> pristine;
+};
+
+}  // namespace
+
+TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOthersStay) {
+  const auto damages = Damages();
+  int tried = 0;
+  for (const RecordKind& kind : RecordKinds()) {
+    const std::string name = kind.key + ".json";
+    ASSERT_TRUE(pristine.contains(name)) << name;
+    const std::string text = RecordText(kind.key);
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(name + ", " + damage.name);
+      const std::string damaged = damage.make(pristine.at(name), text);
+      Restore(name, damaged);
+      errors.clear();
+      {
+        PlayerManager player;
+        ASSERT_TRUE(player.IsLive());
+        const auto files = Files();
+        for (const auto& [other, bytes] : pristine) {
+          if (other != name) {
+            EXPECT_EQ(files.at(other), bytes) << other << " is untouched";
+          }
+        }
+        const std::string kept = name + ".unreadable-20260105-090000";
+        if (damaged.empty()) {
+          EXPECT_FALSE(files.contains(kept)) << "an empty file holds nothing to keep";
+        } else {
+          ASSERT_TRUE(files.contains(kept));
+          EXPECT_EQ(files.at(kept), damaged) << "the damaged file is kept as it was";
+          EXPECT_FALSE(errors.empty()) << "the loss is logged";
+        }
+        EXPECT_EQ(Outline(RecordText(kind.key)), Outline(kind.defaultText())) << "the record starts from its default";
+      }
+      ++tried;
+    }
+  }
+  std::printf("%d damaged record files tried (%zu records, %zu kinds of damage)\n", tried, RecordKinds().size(),
+              damages.size());
+}
+
+// Values that read but that the rules never produce.
+TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRecords) {
+  struct Case {
+    const char* what;
+    std::string key;
+    std::function<void(Json&)> change;
+    std::function<std::string(const PlayerManager&)> outcome;
+  };
+  const std::vector<Case> cases{
+      {"a negative coin count", BaseDataManager::UserDataKey, [](Json& json) { json["coinNum"] = -500; },
+       [](const PlayerManager& p) { return "coins read as " + std::to_string(p.CoinNumber()); }},
+      {"a chest level of 99", TreasureManager::UserDataKey, [](Json& json) { json["treasureLv"] = 99; },
+       [](const PlayerManager& p) { return "chest level read as " + std::to_string(p.TreasureLv()); }},
+      {"a repeated jewel id", Core::JewelManager::UserDataKey,
+       [](Json& json) {
+         Json& jewels = json["Jewels"];
+         ASSERT_GE(jewels.size(), 2u);
+         jewels[1]["InventoryId"] = jewels[0]["InventoryId"];
+       },
+       [](const PlayerManager& p) { return "jewels read: " + std::to_string(p.Jewels().size()); }},
+      {"a relic the table lacks", Core::RelicManager::UserDataKey,
+       [](Json& json) {
+         Json& relics = json["RelicInfo"];
+         ASSERT_FALSE(relics.empty());
+         relics[0]["RelicType"] = 999;
+       },
+       [](const PlayerManager& p) { return "relics read: " + std::to_string(p.relicManager->Relics.size()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = c.key + ".json";
+    Json json = *ParseRecordText(RecordText(c.key));
+    c.change(json);
+    Restore(name, Encrypt(DumpJson(json)));
+    errors.clear();
+    std::string outcome;
+    {
+      PlayerManager player;
+      ASSERT_TRUE(player.IsLive());
+      const auto files = Files();
+      for (const auto& [other, bytes] : pristine) {
+        if (other != name) {
+          EXPECT_EQ(files.at(other), bytes) << other << " is untouched";
+        }
+      }
+      outcome = c.outcome(player);
+    }
+    StartAndPlay();
+    std::printf("%s: %s; %s; %zu errors logged%s\n", c.what, outcome.c_str(),
+                Files().contains(name + ".unreadable-20260105-090000") ? "kept aside" : "read", errors.size(),
+                errors.empty() ? "" : (": " + errors.front()).c_str());
+  }
+}

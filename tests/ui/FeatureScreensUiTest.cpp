@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "UiScript.h"
+
+namespace {
+
+// A late-game player (every feature open) in the test's data folder, whose
+// saved records a test may change before the client starts.
+class FeatureScreensUiTest : public UiScriptTest {
+ protected:
+  void SetUp() override {
+    UiScriptTest::SetUp();
+    const CliRun run = RunCli("dev late-game --data-dir " + dir + "/data --seed 1 --time \"2026-01-05 09:00:00\"");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+
+  // Decrypts the record, lets edit change its JSON and encrypts it back.
+  void EditRecord(const std::string& key, const std::function<void(nlohmann::json&)>& edit) {
+    const std::string file = dir + "/data/UserData/Server_1/" + key + ".json";
+    const CliRun shown = RunCli("save decrypt " + file);
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    nlohmann::json record = nlohmann::json::parse(shown.out);
+    edit(record);
+    const std::string plain = dir + "/" + key + ".plain.json";
+    std::ofstream(plain) << record.dump();
+    const CliRun written = RunCli("save encrypt " + plain + " " + file);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+  }
+
+  std::string Script(const std::string& name) { return CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/" + name; }
+};
+
+// The kind of a cell of the saved run.
+void SetRoom(nlohmann::json& heroRoad, int x, int y, int kind) {
+  for (nlohmann::json& entry : heroRoad["CurContent"]["Map"]) {
+    if (entry["Item1"]["x"] == x && entry["Item1"]["y"] == y) entry["Item2"] = kind;
+  }
+}
+
+TEST_F(FeatureScreensUiTest, AHeroRoadRunWalksABuffRoomAndWinsAnEliteRoom) {
+  // The late-game run stands in room (3, 0) with five free steps.
+  EditRecord("HeroModeManager", [](nlohmann::json& heroRoad) {
+    ASSERT_EQ(heroRoad["CurContent"]["currentSlot"], (nlohmann::json{{"x", 3}, {"y", 0}}));
+    SetRoom(heroRoad, 3, 1, 2);  // buffSlot
+    SetRoom(heroRoad, 4, 1, 5);  // eliteSlot
+  });
+  const CliRun run = RunScript(Script("hero-road-two-rooms.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/hero-road-walked.png"));
+}
+
+TEST_F(FeatureScreensUiTest, AMysteryGoodIsBoughtForGemsAndShowsAsBought) {
+  const CliRun run = RunScript(Script("buy-mystery-good.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/mystery-good-bought.png"));
+}
+
+}  // namespace
