@@ -91,7 +91,7 @@ seed_target() {
     cp -n "tests/reliability/fuzz-regressions/$t"/* "$dir"/ 2>/dev/null || true
   fi
   # The member names of the seeds, so that mutations keep to the record's shape.
-  grep -ohs '"[A-Za-z0-9_]*"' "$dir"/* | sort -u | sed 's/"/\\"/g; s/.*/"&"/' >"$build/fuzz-$t.dict" || true
+  grep -ohsI '"[A-Za-z0-9_]*"' "$dir"/* | sort -u | sed 's/"/\\"/g; s/.*/"&"/' >"$build/fuzz-$t.dict" || true
 }
 
 run_target() {
@@ -99,11 +99,16 @@ run_target() {
   local log="$logs/$t.log"
   local dict=()
   [ -s "$build/fuzz-$t.dict" ] && dict=(-dict="$build/fuzz-$t.dict")
+  local parallel_args=()
+  [ "$jobs" -gt 1 ] && parallel_args=(-jobs="$jobs" -workers="$jobs")
   local rc=0
-  "$build/fuzz_$t" "$corpus/$t" "${dict[@]}" -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" \
-    -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix="$artifacts/$t-" >"$log" 2>&1 || rc=$?
-  # With -jobs the workers write fuzz-N.log files of their own.
-  for worker in fuzz-*.log; do [ -f "$worker" ] && cat "$worker" >>"$log" && rm -f "$worker"; done
+  # With -jobs the workers write fuzz-N.log files in the working folder: one folder per target.
+  mkdir -p "$logs/$t.work"
+  (cd "$logs/$t.work" && "$build/fuzz_$t" "$corpus/$t" "${dict[@]}" "${parallel_args[@]}" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$t-") >"$log" 2>&1 || rc=$?
+  for worker in "$logs/$t.work"/fuzz-*.log; do [ -f "$worker" ] && cat "$worker" >>"$log"; done
+  rm -rf "$logs/$t.work"
   local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
   if [ "$rc" -eq 0 ] && ! grep -qE 'ERROR: (AddressSanitizer|libFuzzer|UndefinedBehaviorSanitizer)|runtime error:|fuzz finding' "$log"; then
@@ -122,7 +127,7 @@ pids=()
 names=()
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
-  (cd "$logs" && run_target "$t") >"$logs/$t.summary" 2>&1 &
+  run_target "$t" >"$logs/$t.summary" 2>&1 &
   pids+=($!)
   names+=("$t")
 done

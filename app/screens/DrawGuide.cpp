@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "screens/guide/GuidePanel.h"
 #include "screens/LanguageWatch.h"
+#include "screens/guide/GuidePanel.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "OpenBattle.h"
-#include "screens/PVPPanel.h"
 #include "screens/LanguageWatch.h"
+#include "screens/PVPPanel.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -81,7 +81,8 @@ class PVPPanelScreen final : public ui::Screen {
     ui.Text({page.x, page.y + 10, page.w, 40}, panel_.opponentsText, {.size = ui::kLarge, .align = ui::Align::Center});
     if (ui.CloseButton({page.Right() - 56, page.y + 8, 48, 48})) panel_.SetChallengePage(false);
     ui.Text({page.x + 20, page.y + 56, 300, 30}, panel_.entriesLabel + " " + panel_.entriesText);
-    if (ui.Button({page.Right() - 150, page.y + 54, 134, 38}, panel_.refreshText, {.size = ui::kSmall, .id = "refresh"})) {
+    if (ui.Button({page.Right() - 150, page.y + 54, 134, 38}, panel_.refreshText,
+                  {.size = ui::kSmall, .id = "refresh"})) {
       panel_.RefreshChallenger();
     }
     constexpr float rowHeight = 98;

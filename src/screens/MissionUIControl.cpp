@@ -74,9 +74,8 @@ void MissionUIControl::ShowBanner(std::string text) {
   bannerText = std::move(text);
   bannerTimers_.CancelAll();
   bannerX = Engine::Tween::Start(bannerX.Value(), BannerShownX, BannerSlideTime);
-  bannerTimers_.Wait(BannerShowTime, [this] {
-    bannerX = Engine::Tween::Start(bannerX.Value(), BannerHiddenX, BannerSlideTime);
-  });
+  bannerTimers_.Wait(BannerShowTime,
+                     [this] { bannerX = Engine::Tween::Start(bannerX.Value(), BannerHiddenX, BannerSlideTime); });
 }
 
 void MissionUIControl::OnClaimBtnClick() {

@@ -42,7 +42,8 @@ void PVPPanel::FillRanking() {
 
 void PVPPanel::FillChallenges() {
   const PlayerManager& player = *PlayerManager::Instance();
-  entriesText = FormatText("{0}/{1}", {player.GetMaterialItemNumber(MaterialItemType::ArenaEntry), GameUtil::maxArenaEntry});
+  entriesText =
+      FormatText("{0}/{1}", {player.GetMaterialItemNumber(MaterialItemType::ArenaEntry), GameUtil::maxArenaEntry});
   const SimPVPManager::FakePlayerList offered = player.GetChallengePlayerList();
   for (std::size_t i = 0; i < Challenges.size(); ++i) Challenges[i].SetInfo(i < offered.size() ? offered[i] : nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/ItemHelper.h"
+#include "modes/SimPVPManager.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
@@ -16,7 +17,8 @@ void PVPPlayerChallengeUIItem::SetInfo(std::shared_ptr<FakePlayer> opponent) {
   shown = player != nullptr;
   if (!shown) return;
   // Opponents have no class of their own; the head just tells them apart.
-  const auto headClass = ItemHelper::HeroItemTypes[static_cast<std::size_t>(player->Id) % ItemHelper::HeroItemTypes.size()];
+  const auto headClass =
+      ItemHelper::HeroItemTypes[static_cast<std::size_t>(player->Id) % ItemHelper::HeroItemTypes.size()];
   headPath = "Textures/Items/" + EnumText(headClass) + "/Head";
   nameText = player->Name;
   levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {player->Level()});

@@ -12,7 +12,8 @@ constexpr float kFullStrength = 1.0f;
 }  // namespace
 
 std::shared_ptr<Item> ShowFakeHeroInfo::MakeSampleHero() const {
-  return std::make_shared<Item>(std::make_shared<HeroAttributes>(heroType, level, grade, kFullStrength, extraAttributes));
+  return std::make_shared<Item>(
+      std::make_shared<HeroAttributes>(heroType, level, grade, kFullStrength, extraAttributes));
 }
 
 void ShowFakeHeroInfo::OnClick() const {

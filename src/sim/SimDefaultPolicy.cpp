@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/ConfigLoader.h"
-#include "core/EventCenter.h"
 #include "growth/JewelManager.h"
 #include "growth/RelicManager.h"
 #include "player/PlayerManager.h"
+#include "screens/BadgeUIManager.h"
+#include "screens/JewelPanel.h"
+#include "screens/RelicPanel.h"
 #include "sim/SimSession.h"
 
-using Vandrel::Game::Common::EGameEvent;
-using Vandrel::Game::Common::EventCenter;
 using namespace Vandrel::QM::Core;
 
 namespace Sim {
@@ -111,24 +111,16 @@ void UpgradeChest(Session& session) {
 
 // ---- jewels
 
-// Merges jewels that the automatic equipping left in the inventory, two of a
-// kind at a time, as the synthesis screen does.
-bool MergeSpareJewels(PlayerManager& player) {
-  bool merged = false;
-  for (bool again = true; again;) {
-    again = false;
-    const auto& jewels = player.Jewels();
-    for (const auto& jewel : jewels) {
-      if (jewel->IsEquipped() || jewel->ExtraStar >= JewelItem::MaxStar) continue;
-      const auto twins = std::ranges::count_if(
-          jewels, [&](const auto& other) { return !other->IsEquipped() && other->Marker() == jewel->Marker(); });
-      if (twins < 2 || !player.TryMergeJewel(jewel->InventoryId)) continue;
-      EventCenter::Broadcast(EGameEvent::eGameEvent_SynJewel);
-      merged = again = true;
-      break;
-    }
+// A stack of two or more spare jewels alike that can still merge.
+std::optional<JewelMarker> SpareTwins(const PlayerManager& player) {
+  const auto& jewels = player.Jewels();
+  for (const auto& jewel : jewels) {
+    if (jewel->IsEquipped() || jewel->ExtraStar >= JewelItem::MaxStar) continue;
+    const auto alike = std::ranges::count_if(
+        jewels, [&](const auto& other) { return !other->IsEquipped() && other->Marker() == jewel->Marker(); });
+    if (alike >= 2) return jewel->Marker();
   }
-  return merged;
+  return std::nullopt;
 }
 
 // The owned table with the highest grade, then the most slots.
@@ -147,30 +139,62 @@ std::string BestJewelTable(const PlayerManager& player) {
   return best;
 }
 
+// The tables the player can buy now, cheapest first.
+std::vector<std::string> TablesForSale(const PlayerManager& player) {
+  std::vector<std::string> names;
+  for (const auto& table : TablesToBuy(player)) {
+    if (player.PlayerLv() >= table.UnlockLv && player.GemNumber() >= table.UnlockCost) {
+      names.push_back(table.jewelTableType);
+    }
+  }
+  return names;
+}
+
+// Merges, on the synthesis page, one stack of spare jewels alike; false when there is none.
+bool MergeSpareJewels(JewelPanel& panel, const PlayerManager& player) {
+  const auto twins = SpareTwins(player);
+  if (!twins) return false;
+  panel.ChangeSubPanel(JewelSubPanelType::Synthesis);
+  panel.SelectSynthesisSlot(*twins);
+  if (!panel.synthesisBtnEnabled) return false;
+  panel.OnSynthesisBtnClick();
+  return true;
+}
+
+// On the jewel screen: every jewel key, a gem chest for a jewel mission, the
+// tables the gems pay for, the best table equipped, and the automatic
+// equipping with merges of what it leaves over.
 void GrowJewels(Session& session) {
   PlayerManager& player = session.Player();
   if (!player.IsJewelUnlocked()) return;
-  bool changed = false;
-  while (player.JewelKeyNumber() > 0 && player.OpenJewelChest()) changed = true;
   const auto kind = OpenMissionKind(player);
-  if ((kind == JewelEquipMission || kind == JewelMergeMission) && !changed &&
-      Affordable(player, JewelManager::GemChestCost) && player.OpenJewelChestGem()) {
-    changed = true;
+  const bool gemChest = (kind == JewelEquipMission || kind == JewelMergeMission) && player.JewelKeyNumber() == 0 &&
+                        Affordable(player, JewelManager::GemChestCost);
+  if (player.JewelKeyNumber() == 0 && !gemChest && TablesForSale(player).empty() &&
+      BestJewelTable(player) == player.jewelTable().jewelTableType && !SpareTwins(player)) {
+    return;
   }
-  for (const auto& table : TablesToBuy(player)) {
-    if (player.PlayerLv() >= table.UnlockLv && player.GemNumber() >= table.UnlockCost &&
-        player.UnlockJewelTable(table.jewelTableType)) {
-      changed = true;
-    }
+  session.Used(Feature::Jewels);
+  JewelPanel panel;
+  panel.OpenWindow();
+  panel.ChangeSubPanel(JewelSubPanelType::Extract);
+  while (player.JewelKeyNumber() > 0) panel.OnJewelChestBtnClick();
+  if (gemChest) panel.OnJewelChestGemBtnClick();
+  panel.ChangeSubPanel(JewelSubPanelType::BuyJewelTables);
+  for (const auto& name : TablesForSale(player)) {
+    panel.OnTableClick(name);
+    panel.OnTableDetailBtnClick();
   }
   if (const std::string best = BestJewelTable(player); best != player.jewelTable().jewelTableType) {
-    changed = player.EquipJewelTable(best) || changed;
+    panel.ChangeSubPanel(JewelSubPanelType::ChangeJewelTables);
+    panel.OnTableClick(best);
+    panel.OnTableDetailBtnClick();
   }
-  if (!changed) return;
-  session.Used(Feature::Jewels);
   do {
-    player.JewelAutoEquip();
-  } while (MergeSpareJewels(player));
+    panel.ChangeSubPanel(JewelSubPanelType::Mosaic);
+    panel.OnAutoEquipBtnClick();
+  } while (MergeSpareJewels(panel, player));
+  panel.CloseWindow();
   session.ConfirmDialogs();
 }
 
@@ -283,37 +307,46 @@ std::int32_t BadgeActionPrice(const BadgeItem& badge) {
   return !badge.isUnlock ? badge.UnlockCost : (badge.AllOrdersBought() ? badge.GradeUpgradeCost : badge.OrderCost);
 }
 
-// The badge's one action while its price is held, keeping back what is saved
-// of that material: unlock, order or grade upgrade.
-bool BadgeAction(PlayerManager& player, const BadgeItem& badge, std::int32_t saved) {
-  if (player.GetMaterialItemNumber(badge.CostMaterial()) - BadgeActionPrice(badge) < saved) return false;
-  if (!badge.isUnlock) return player.UnlockBadge(badge.AttributeType);
-  if (!badge.AllOrdersBought()) return player.UpgradeBadge(badge.AttributeType);
-  return player.gradeUpgradeBadge(badge.AttributeType);
+// The badges below the top in the order a player raises them: every locked
+// one first (the tier bonus needs all), the cheapest first, then the lowest.
+std::vector<const BadgeItem*> BadgeOrder(const PlayerManager& player) {
+  std::vector<const BadgeItem*> order;
+  for (const auto& [type, badge] : player.BadgeInfo()) {
+    if (badge->BadgeGrade < ItemGrade::UR) order.push_back(badge.get());
+  }
+  std::ranges::stable_sort(order, {}, [](const BadgeItem* b) {
+    return std::tuple{b->isUnlock, b->isUnlock ? 0 : b->UnlockCost, b->BadgeGrade, b->CurrentNeededOrderCount};
+  });
+  return order;
 }
 
-// Unlocks every badge first (the tier bonus needs all of them), the cheapest
-// first and saving the proofs for it; then raises the lowest badges.
+// The first badge whose action the proofs pay, keeping what the next unlock needs.
+const BadgeItem* NextBadgeAction(const PlayerManager& player) {
+  const auto order = BadgeOrder(player);
+  const BadgeItem* nextUnlock = !order.empty() && !order.front()->isUnlock ? order.front() : nullptr;
+  for (const BadgeItem* badge : order) {
+    const bool saving =
+        nextUnlock != nullptr && badge != nextUnlock && badge->CostMaterial() == nextUnlock->CostMaterial();
+    const std::int32_t kept = saving ? nextUnlock->UnlockCost : 0;
+    if (player.GetMaterialItemNumber(badge->CostMaterial()) - BadgeActionPrice(*badge) >= kept) return badge;
+  }
+  return nullptr;
+}
+
+// On the badge screen, each badge's one action as long as the proofs last.
 void GrowBadges(Session& session) {
   PlayerManager& player = session.Player();
-  if (!player.IsBadgeUnlocked()) return;
-  for (bool acted = true; acted;) {
-    std::vector<const BadgeItem*> order;
-    for (const auto& [type, badge] : player.BadgeInfo()) {
-      if (badge->BadgeGrade < ItemGrade::UR) order.push_back(badge.get());
-    }
-    std::ranges::stable_sort(order, {}, [](const BadgeItem* b) {
-      return std::tuple{b->isUnlock, b->isUnlock ? 0 : b->UnlockCost, b->BadgeGrade, b->CurrentNeededOrderCount};
-    });
-    const BadgeItem* nextUnlock = !order.empty() && !order.front()->isUnlock ? order.front() : nullptr;
-    const auto saved = [nextUnlock](const BadgeItem& badge) {
-      const bool saving = nextUnlock != nullptr && &badge != nextUnlock &&
-                          badge.CostMaterial() == nextUnlock->CostMaterial();
-      return saving ? nextUnlock->UnlockCost : 0;
-    };
-    acted = std::ranges::any_of(order, [&](const BadgeItem* badge) { return BadgeAction(player, *badge, saved(*badge)); });
-    if (acted) session.Used(Feature::Badges);
+  if (!player.IsBadgeUnlocked() || NextBadgeAction(player) == nullptr) return;
+  session.Used(Feature::Badges);
+  BadgeUIManager screen;
+  screen.OnBadgeFunctionClick();
+  while (const BadgeItem* badge = NextBadgeAction(player)) {
+    const auto before = std::tuple{badge->isUnlock, badge->BadgeGrade, badge->CurrentNeededOrderCount};
+    screen.OpenDetail(badge->AttributeType);
+    screen.detail.OnActionBtnClick();
+    if (std::tuple{badge->isUnlock, badge->BadgeGrade, badge->CurrentNeededOrderCount} == before) break;
   }
+  screen.OnCloseBtnClick();
 }
 
 // ---- relics
@@ -344,7 +377,13 @@ void GrowRelics(Session& session) {
     while (player.CheckUngradeRelicCondition(relic.relicType) && player.UpgradgeRelic(relic.relicType)) {
     }
   }
-  if (player.CanAddRelicSlot().first == PlayerManager::ActionReason::Success) player.UnlockRelicSlot();
+  if (player.CanAddRelicSlot().first == PlayerManager::ActionReason::Success) {
+    RelicPanel panel;  // the slot is bought on the relic screen, through its purchase dialog
+    panel.OpenWindow();
+    panel.AddEquipLimitButtonClick();
+    session.ConfirmDialogs();
+    panel.CloseWindow();
+  }
   EquipBestRelics(player);
 }
 

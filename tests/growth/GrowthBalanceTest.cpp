@@ -97,7 +97,7 @@ double PercentPart(System system, int level) {
   }
   const auto weights = Solve(curves, totals);
   const auto s = static_cast<std::size_t>(std::find(systems.begin(), systems.end(), system) - systems.begin());
-  return weights[s] * PercentCurve(system, level);
+  return weights.at(s) * PercentCurve(system, level);  // at(): GCC 12 at -O3 warns that s may be 3
 }
 
 int UnlockLevel(System system) {

@@ -2,6 +2,8 @@
 // starts, keeps the damaged file aside, starts that record from its default
 // and leaves the other records alone. Values that read but that the rules
 // never produce do not crash the game either.
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -117,7 +119,8 @@ std::vector<Damage> Damages() {
                        return Encrypt(DumpJson(json));
                      }});
   damages.push_back({"a 10 MB string", [](const std::string&, const std::string& text) {
-                       return Encrypt(WithFirstNonTextMember(text, "\"" + std::string(10 << 20, 'x') + "\""));
+                       const std::string huge = fmt::format("\"{}\"", std::string(10 << 20, 'x'));
+                       return Encrypt(WithFirstNonTextMember(text, huge));
                      }});
   damages.push_back({"nesting 10,000 deep", [](const std::string&, const std::string& text) {
                        return Encrypt(WithFirstNonTextMember(text, std::string(10'000, '[') + std::string(10'000, ']')));

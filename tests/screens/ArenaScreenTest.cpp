@@ -97,7 +97,8 @@ TEST_F(ArenaScreenTest, TheSampleHeroIsAStrongWarriorShownInTheItemDetail) {
   EXPECT_EQ(sample->Lv(), 60);
   EXPECT_EQ(sample->heroAttributes->specialAttributes.at(AttributeType::DamageReduction), 0.05f);
   EXPECT_EQ(sample->heroAttributes->specialAttributes.at(AttributeType::CritChance), 0.05f);
-  EXPECT_EQ(button.MakeSampleHero()->heroAttributes->Attack(), sample->heroAttributes->Attack());  // full strength, not rolled
+  // At full strength, not rolled.
+  EXPECT_EQ(button.MakeSampleHero()->heroAttributes->Attack(), sample->heroAttributes->Attack());
 
   button.OnClick();
   EXPECT_TRUE(detail.shown);

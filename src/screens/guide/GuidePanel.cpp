@@ -66,9 +66,7 @@ void GuidePanel::OnGuideBtnClick(int /*addStep*/) {
   RefreshTexts();
 }
 
-void GuidePanel::RefreshTexts() {
-  tipText = LanguageSetting::GetString("Guide_UI_Tips_" + std::to_string(nowStep));
-}
+void GuidePanel::RefreshTexts() { tipText = LanguageSetting::GetString("Guide_UI_Tips_" + std::to_string(nowStep)); }
 
 void GuidePanel::OnGuide(const std::string& control) {
   spotlightControl = control;
