@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,13 @@ class Workspace {
     resourcesDir_ = root_ + "/resources";
     fs::create_directories(dataDir_);
     fs::copy(CHESTBOUND_SOURCE_DATA_DIR, resourcesDir_, fs::copy_options::recursive);
-    std::atexit([] { std::filesystem::remove_all(Get().root_); });
+    // A plain copy: the handler runs after the workspace itself is gone.
+    static char root[4096];
+    std::snprintf(root, sizeof root, "%s", root_.c_str());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(root, ec);
+    });
   }
 
   // Again whenever a host (a test) has started the engine on something else.

@@ -94,8 +94,10 @@ void PrintSummary(const Sim::Simulator& sim, const SimOptions& options, std::int
   const auto seconds = static_cast<std::time_t>(start / 1'000'000);
   std::tm local{};
   localtime_r(&seconds, &local);
+  std::ostringstream from;
+  from << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
   std::cout << fmt::format("Simulated {:g} hours with the {} policy, seed {}, from {}\n\n", options.hours,
-                           options.policy, options.seed, (std::ostringstream() << std::put_time(&local, "%Y-%m-%d %H:%M:%S")).str())
+                           options.policy, options.seed, from.str())
             << Sim::SummaryTable(sim.Checkpoints()) << '\n'
             << Sim::FeatureTable(sim.GetSession().features, sim.RunHours()) << '\n'
             << Sim::BattleTable(sim.GetSession().battles);

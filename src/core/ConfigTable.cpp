@@ -68,20 +68,27 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace CellText
 
 ConfigRow::ConfigRow(std::shared_ptr<const std::string> table, std::string key, std::vector<Cell> cells)
-    : table_(std::move(table)), key_(std::move(key)), cells_(std::move(cells)) {}
+    : table_(std::move(table)), key_(std::move(key)), cells_(std::move(cells)), parsed_(cells_.size()) {}
+
+std::optional<std::size_t> ConfigRow::ColumnIndex(std::string_view column) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i].first == column) return i;
+  }
+  return std::nullopt;
+}
 
 const std::string* ConfigRow::Find(std::string_view column) const {
-  for (const auto& [name, text] : cells_) {
-    if (name == column) return &text;
-  }
-  return nullptr;
+  const auto index = ColumnIndex(column);
+  return index ? &cells_[*index].second : nullptr;
 }
 
-const std::string& ConfigRow::Text(std::string_view column) const {
-  const std::string* text = Find(column);
-  if (text == nullptr) Fail(column, "no such column");
-  return *text;
+std::size_t ConfigRow::RequireColumn(std::string_view column) const {
+  const auto index = ColumnIndex(column);
+  if (!index) Fail(column, "no such column");
+  return *index;
 }
+
+const std::string& ConfigRow::Text(std::string_view column) const { return cells_[RequireColumn(column)].second; }
 
 void ConfigRow::Fail(std::string_view column, const std::string& problem) const {
   throw ConfigError(*table_, key_, std::string(column), problem);
@@ -104,6 +111,9 @@ ConfigTable::ConfigTable(std::string path, const Json& container)
       cells.emplace_back(column, cell.get<std::string>());
     }
     index_.emplace(key, rows_.size());
+    if (const auto number = CellText::ParseInt(key); number && std::to_string(*number) == key) {
+      numberIndex_.emplace(*number, rows_.size());
+    }
     rows_.emplace_back(path_, key, std::move(cells));
   }
 }
@@ -119,6 +129,12 @@ ConfigTable ConfigTable::Load(const std::string& path) {
 const ConfigRow* ConfigTable::Find(std::string_view key) const {
   const auto it = index_.find(key);
   return it == index_.end() ? nullptr : &rows_[it->second];
+}
+
+const ConfigRow& ConfigTable::Row(int key) const {
+  const auto it = numberIndex_.find(key);
+  if (it == numberIndex_.end()) throw ConfigError(*path_, std::to_string(key), "", "no such row");
+  return rows_[it->second];
 }
 
 const ConfigRow& ConfigTable::Row(std::string_view key) const {

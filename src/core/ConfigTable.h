@@ -69,7 +69,11 @@ class ConfigRow {
   // T is int, float, std::string, IntRange or an enumeration (member name or number).
   template <class T>
   T Read(std::string_view column) const {
-    return ParseItem<T>(column, Text(column));
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+      return ReadNumber<T>(column);
+    } else {
+      return ParseItem<T>(column, Text(column));
+    }
   }
 
   // Items separated by ","; every item must parse, so "1.5," and "" fail for numbers.
@@ -115,7 +119,38 @@ class ConfigRow {
   [[noreturn]] void FailItem(std::string_view column, std::string_view item, std::string_view kind) const;
 
  private:
+  std::optional<std::size_t> ColumnIndex(std::string_view column) const;
   const std::string* Find(std::string_view column) const;
+  // The cell's index; a missing column is an error.
+  std::size_t RequireColumn(std::string_view column) const;
+
+  // A number is parsed at its first read and kept: the tables never change
+  // during a run. A cell that does not parse keeps nothing and fails at every read.
+  struct ParsedNumber {
+    bool hasInt = false;
+    bool hasFloat = false;
+    int intValue = 0;
+    float floatValue = 0.0f;
+  };
+
+  template <class T>
+  T ReadNumber(std::string_view column) const {
+    const std::size_t index = RequireColumn(column);
+    ParsedNumber& parsed = parsed_[index];
+    if constexpr (std::is_same_v<T, int>) {
+      if (!parsed.hasInt) {
+        parsed.intValue = ParseItem<int>(column, cells_[index].second);
+        parsed.hasInt = true;
+      }
+      return parsed.intValue;
+    } else {
+      if (!parsed.hasFloat) {
+        parsed.floatValue = ParseItem<float>(column, cells_[index].second);
+        parsed.hasFloat = true;
+      }
+      return parsed.floatValue;
+    }
+  }
 
   template <class K, class V>
   std::pair<K, V> ParsePair(std::string_view column, std::string_view item) const {
@@ -159,6 +194,7 @@ class ConfigRow {
   std::shared_ptr<const std::string> table_;
   std::string key_;
   std::vector<Cell> cells_;
+  mutable std::vector<ParsedNumber> parsed_;  // one per cell
 };
 
 // A table: rows by key, iterated in file order.
@@ -172,7 +208,8 @@ class ConfigTable {
 
   const std::string& Path() const { return *path_; }
   const ConfigRow& Row(std::string_view key) const;
-  const ConfigRow& Row(int key) const { return Row(std::to_string(key)); }
+  // The row keyed by the decimal text of key.
+  const ConfigRow& Row(int key) const;
   const ConfigRow* Find(std::string_view key) const;
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   std::vector<std::string> Keys() const;
@@ -190,4 +227,6 @@ class ConfigTable {
   std::shared_ptr<const std::string> path_;
   std::vector<ConfigRow> rows_;
   std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+  // Rows keyed by the decimal text of a number (levels, ids), found by the number.
+  std::unordered_map<int, std::size_t> numberIndex_;
 };

@@ -1,5 +1,6 @@
 #include "core/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -17,7 +18,24 @@ void AppendFloatText(std::string& out, double value) {
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
+// Decimal digits, as nlohmann writes whole numbers (without its serializer's set-up).
+template <class Whole>
+void AppendWholeText(std::string& out, Whole value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// Printable ASCII other than the quote and the backslash: written as it is.
+bool NeedsNoEscaping(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
 void AppendString(std::string& out, const std::string& s) {
+  if (NeedsNoEscaping(s)) {  // most keys and texts: nlohmann would write the same bytes
+    out.append(1, '"').append(s).append(1, '"');
+    return;
+  }
   // nlohmann's own escaping (UTF-8 checked, control characters escaped).
   out += Json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -53,6 +71,12 @@ void Dump(std::string& out, const Json& j) {
       break;
     case Json::value_t::number_float:
       AppendFloatText(out, j.get_ref<const Json::number_float_t&>());
+      break;
+    case Json::value_t::number_integer:
+      AppendWholeText(out, j.get_ref<const Json::number_integer_t&>());
+      break;
+    case Json::value_t::number_unsigned:
+      AppendWholeText(out, j.get_ref<const Json::number_unsigned_t&>());
       break;
     default:
       out += j.dump();

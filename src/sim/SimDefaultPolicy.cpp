@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/ConfigLoader.h"
@@ -98,7 +99,9 @@ void UpgradeChest(Session& session) {
   home.OnChestUpgradeBtnClick();
   const TreasureUpgradeInfo& info = player.CurTreasureUpgradeInfo();
   while (!info.isUpgrading && info.purchasedOrderCount < info.orderCount && player.CoinNumber() >= info.orderCost) {
+    const std::int32_t bought = info.purchasedOrderCount;
     screen.OnBuyBtnClick();
+    if (info.purchasedOrderCount == bought) break;
     session.Used(Feature::ChestUpgrade);
   }
   if (!info.isUpgrading && info.purchasedOrderCount >= info.orderCount) screen.OnUpgradeBtnClick();
@@ -157,8 +160,9 @@ bool MergeSpareJewels(JewelPanel& panel, const PlayerManager& player) {
   panel.ChangeSubPanel(JewelSubPanelType::Synthesis);
   panel.SelectSynthesisSlot(*twins);
   if (!panel.synthesisBtnEnabled) return false;
+  const std::int32_t merges = player.JewelMergeCount();
   panel.OnSynthesisBtnClick();
-  return true;
+  return player.JewelMergeCount() > merges;
 }
 
 // On the jewel screen: every jewel key, a gem chest for a jewel mission, the
@@ -178,7 +182,10 @@ void GrowJewels(Session& session) {
   JewelPanel panel;
   panel.OpenWindow();
   panel.ChangeSubPanel(JewelSubPanelType::Extract);
-  while (player.JewelKeyNumber() > 0) panel.OnJewelChestBtnClick();
+  for (std::int32_t keys = player.JewelKeyNumber(); keys > 0; keys = player.JewelKeyNumber()) {
+    panel.OnJewelChestBtnClick();
+    if (player.JewelKeyNumber() >= keys) break;  // an opening that takes no key
+  }
   if (gemChest) panel.OnJewelChestGemBtnClick();
   panel.ChangeSubPanel(JewelSubPanelType::BuyJewelTables);
   for (const auto& name : TablesForSale(player)) {
@@ -249,7 +256,9 @@ void ExploreWithRunes(PlayerManager& player) {
   std::vector<std::shared_ptr<RuneObject>> runes(player.AllRunes().begin(), player.AllRunes().end());
   std::ranges::stable_sort(runes, std::greater{}, &RuneObject::ancientExploreGain);
   if (runes.size() > RuneManager::ExploreSlotCount) runes.resize(RuneManager::ExploreSlotCount);
-  const auto wanted = [&](std::int32_t id) { return std::ranges::any_of(runes, [id](const auto& r) { return r->RuneId == id; }); };
+  const auto wanted = [&runes](std::int32_t id) {
+    return std::ranges::any_of(runes, [id](const auto& rune) { return rune->RuneId == id; });
+  };
   for (const auto& rune : runes) {
     const auto& slots = player.runeManager->ExploringRunesID;
     if (IsExploring(player, rune->RuneId)) continue;

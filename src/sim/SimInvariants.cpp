@@ -184,7 +184,8 @@ std::optional<std::string> FindViolation(const PlayerManager& player) {
   CheckModes(player, checks);
   CheckGrowth(player, checks);
   CheckMissionChain(player, checks);
-  checks.Merge(EachRecord(player, [](const auto& record, std::string_view key) { return RoundTripMismatch(record, key); }));
+  checks.Merge(
+      EachRecord(player, [](const auto& record, std::string_view key) { return RoundTripMismatch(record, key); }));
   return checks.Failure();
 }
 

@@ -146,7 +146,8 @@ std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title)
     const Series& series = kSeries[i];
     std::string points;
     for (const Snapshot& row : rows) {
-      points += fmt::format("{:.1f},{:.1f} ", x(row.hours), y(static_cast<double>(row.*series.member) / series.maximum));
+      const double share = static_cast<double>(row.*series.member) / series.maximum;
+      points += fmt::format("{:.1f},{:.1f} ", x(row.hours), y(share));
     }
     svg += fmt::format("<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"2\" points=\"{}\"/>\n", series.colour,
                        points);

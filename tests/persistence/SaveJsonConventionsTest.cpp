@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -146,6 +147,29 @@ TEST(SaveJsonConventionsTest, EveryValueKindIsWrittenInTheSaveFormAndReadsBack) 
   EXPECT_EQ(read.at, record.at);
   EXPECT_EQ(read.cache, 7) << "a member without a JSON name starts from the constructor";
   EXPECT_EQ(RecordJsonText(read), text);
+}
+
+TEST(SaveJsonConventionsTest, TextsAndWholeNumbersAreWrittenAsNlohmannWritesThem) {
+  const std::vector<Json> values{"",
+                                 "Mage_3 plain text",
+                                 "a \"quote\" and a back\\slash",
+                                 "new\nline\ttab\x01\x1f and \x7f",
+                                 "caf\xc3\xa9 \xe4\xb8\xad",
+                                 "broken \xff UTF-8",
+                                 0,
+                                 -1,
+                                 std::numeric_limits<std::int64_t>::min(),
+                                 std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::uint64_t>::max(),
+                                 true,
+                                 nullptr};
+  for (const Json& value : values) {
+    EXPECT_EQ(DumpJson(value), value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (value.is_string()) {
+      const Json object{{value.get<std::string>(), 1}};
+      EXPECT_EQ(DumpJson(object), object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+  }
 }
 
 TEST(SaveJsonConventionsTest, ReadingStartsFromTheConstructorAndTakesOnlyWhatTheFileHolds) {
