@@ -2,16 +2,19 @@
 // player's folder, the engine started as the game starts it, and budgets.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
 
@@ -46,22 +49,27 @@ class TempDir {
   std::string path_;
 };
 
-// Runs a program with arguments (no shell); true when it exits with 0.
-inline bool RunProgram(std::vector<std::string> arguments) {
+// Runs a program with arguments (no shell, its output dropped, its errors
+// shown); true when it exits with 0.
+inline bool RunQuietly(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  const bool spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return spawned && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The late-game player's data folder, made once per program; benchmarks that
 // change the player work on a copy (CopyOfLateGame).
 inline const std::string& LateGameFolder() {
   static const TempDir folder("chestbound-bench-late-game");
-  static const bool made = RunProgram({CHESTBOUND_CLI_PATH, "dev", "late-game", "--data-dir", folder.Path() + "/data",
+  static const bool made = RunQuietly({CHESTBOUND_CLI_PATH, "dev", "late-game", "--data-dir", folder.Path() + "/data",
                                        "--seed", LateGameSeed, "--time", LateGameTime});
   if (!made) throw std::runtime_error("chestbound-cli dev late-game failed");
   static const std::string path = folder.Path() + "/data";

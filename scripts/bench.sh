@@ -69,47 +69,66 @@ peak() {  # label, command...
 peak "headless game, 3600 frames" "$build/chestbound" --headless --frames 3600
 peak "simulated hour" "$build/chestbound-cli" sim --hours 1 --seed 1 --start 2026-01-05T09:00:00 --quiet
 
-python3 - "$results" "$check" <<'EOF'
+python3 - "$results" "$check" "${programs[@]}" <<'EOF'
 import json, pathlib, sys
 
-results, check = pathlib.Path(sys.argv[1]), sys.argv[2] == "1"
+results, check, programs = pathlib.Path(sys.argv[1]), sys.argv[2] == "1", sys.argv[3:]
 seconds = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+figures = {"cpu_time": "CPU time", "real_time": "real time", "cpu_per_30s": "CPU per 30 s of battle",
+           "items_per_second": "per second", "ratio": "ratio to the reference", "flush_ms": "the flushes"}
+times = ("cpu_time", "real_time", "cpu_per_30s")
 memory_budget_mb = 50
 
-def text(value):
-    for unit, scale in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6), ("ns", 1e-9)):
+
+def duration(value):
+    for unit, scale in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
         if abs(value) >= scale:
             return f"{value / scale:.3g} {unit}"
-    return f"{value:.3g} s"
+    return f"{value / 1e-9:.3g} ns"
+
+
+def shown(metric, value):
+    if metric in times:
+        return duration(value)
+    if metric.endswith("_ms"):
+        return duration(value * 1e-3)
+    return f"{value:,.0f}" if value >= 1000 else f"{value:.3g}"
+
 
 rows, missed = [], 0
-for path in sorted(results.glob("*.json")):
+for program in programs:
+    path = results / f"{program}.json"
+    if not path.exists() or path.stat().st_size == 0:  # no benchmark of it matched the filter
+        continue
     for bench in json.loads(path.read_text())["benchmarks"]:
         if bench.get("aggregate_name") != "median":
             continue
         name = bench["run_name"]
-        cpu = bench["cpu_time"] * seconds[bench["time_unit"]]
+        measured = {key: bench[key] * seconds[bench["time_unit"]] for key in ("cpu_time", "real_time")}
         budgets = [(key[:-4], key[-3:], value) for key, value in bench.items()
                    if key.endswith(("_max", "_min")) and isinstance(value, (int, float))]
-        if not budgets:
-            rows.append((name, "cpu_time", text(cpu), bench.get("label", "no budget"), "-"))
         for metric, kind, bound in budgets:
-            value = cpu if metric == "cpu_time" else bench[metric]
+            value = measured.get(metric, bench.get(metric))
             ok = value <= bound if kind == "max" else value >= bound
             missed += not ok
-            shown = text(value) if metric in ("cpu_time", "cpu_per_30s") else f"{value:,.4g}"
-            limit = text(bound) if metric in ("cpu_time", "cpu_per_30s") else f"{bound:,.4g}"
-            rows.append((name, metric, shown, ("<= " if kind == "max" else ">= ") + limit, "ok" if ok else "MISSED"))
+            rows.append((name, figures.get(metric, metric), shown(metric, value),
+                         ("at most " if kind == "max" else "at least ") + shown(metric, bound), "ok" if ok else "MISSED"))
+        if not budgets:  # reported only: its time and what it measures on the side
+            metric = "real_time" if name.endswith("/real_time") else "cpu_time"
+            rows.append((name, figures[metric], shown(metric, measured[metric]), bench.get("label", "no budget"), "-"))
+            for key in (key for key in bench if key.endswith("_ms")):
+                rows.append((name, figures.get(key, key), shown(key, bench[key]), "", "-"))
 for line in (results / "memory.txt").read_text().splitlines():
     label, kb = line.rsplit(" ", 1)
     ok = int(kb) < memory_budget_mb * 1024
     missed += not ok
-    rows.append((f"peak memory, {label}", "max RSS", f"{int(kb) / 1024:.1f} MB", f"< {memory_budget_mb} MB",
+    rows.append((f"peak memory, {label}", "max RSS", f"{int(kb) / 1024:.1f} MB", f"under {memory_budget_mb} MB",
                  "ok" if ok else "MISSED"))
 
-widths = [max(len(row[i]) for row in rows + [("benchmark", "figure", "median", "budget", "")]) for i in range(5)]
+header = ("benchmark", "figure (median)", "measured", "budget", "")
+widths = [max(len(row[i]) for row in rows + [header]) for i in range(5)]
 print()
-for row in [("benchmark", "figure", "median", "budget", "")] + rows:
+for row in [header] + rows:
     print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
 print(f"\n{missed} budget(s) missed" if missed else "\nevery budget met")
 sys.exit(1 if check and missed else 0)

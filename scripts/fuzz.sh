@@ -83,7 +83,10 @@ seed_target() {
   mkdir -p "$dir"
   case "$t" in
     record_*) seed_records; cp -n "$corpus/.saves/${t#record_}"/* "$dir"/ 2>/dev/null || true ;;
-    config_table) cp -n data/Config/*.json "$dir"/ ;;
+    config_table)
+      find data/Config -name '*.json' -not -path '*/Localization/*' | while read -r table; do
+        cp -n "$table" "$dir/$(basename "$table")"
+      done ;;
     localization) cp -n data/Config/Localization/*.json "$dir"/ ;;
     ui_script) cp -n tests/ui/scripts/*.txt "$dir"/ 2>/dev/null || true ;;
   esac

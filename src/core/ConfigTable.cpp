@@ -68,7 +68,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace CellText
 
 ConfigRow::ConfigRow(std::shared_ptr<const std::string> table, std::string key, std::vector<Cell> cells)
-    : table_(std::move(table)), key_(std::move(key)), cells_(std::move(cells)), parsed_(cells_.size()) {}
+    : table_(std::move(table)), key_(std::move(key)), cells_(std::move(cells)) {}
 
 std::optional<std::size_t> ConfigRow::ColumnIndex(std::string_view column) const {
   for (std::size_t i = 0; i < cells_.size(); ++i) {

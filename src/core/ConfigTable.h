@@ -136,6 +136,7 @@ class ConfigRow {
   template <class T>
   T ReadNumber(std::string_view column) const {
     const std::size_t index = RequireColumn(column);
+    if (parsed_.empty()) parsed_.resize(cells_.size());  // most rows are never read as numbers
     ParsedNumber& parsed = parsed_[index];
     if constexpr (std::is_same_v<T, int>) {
       if (!parsed.hasInt) {
@@ -194,7 +195,7 @@ class ConfigRow {
   std::shared_ptr<const std::string> table_;
   std::string key_;
   std::vector<Cell> cells_;
-  mutable std::vector<ParsedNumber> parsed_;  // one per cell
+  mutable std::vector<ParsedNumber> parsed_;  // one per cell once a number is read
 };
 
 // A table: rows by key, iterated in file order.

@@ -66,6 +66,23 @@ TEST_F(ConfigLoaderTest, LooksUpRowsByMemberNameAndDecimalText) {
   EXPECT_FLOAT_EQ(ConfigLoader::GetHeroBaseAttributesCfgDict(7).Float("Health"), 120.5f);
 }
 
+TEST_F(ConfigLoaderTest, NumbersReadAgainAreTheSameAndABadCellFailsAtEveryRead) {
+  WriteTable(ConfigLoader::TableId::Skills, kSkills);
+  WriteTable(ConfigLoader::TableId::HeroBaseAttributes, R"({"7": {"lv": "7"}, "08": {"lv": "8"}})");
+  const ConfigRow& seven = ConfigLoader::GetHeroBaseAttributesCfgDict(7);
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(seven.Int("lv"), 7);
+    EXPECT_FLOAT_EQ(seven.Float("lv"), 7.0f);
+  }
+  // Only the decimal text of a number is its row.
+  EXPECT_EQ(ErrorOf([] { ConfigLoader::GetHeroBaseAttributesCfgDict(8); }),
+            "Config/HeroBaseAttributes/Attributes_HeroBaseAttributes, row \"8\": no such row");
+  const auto& rogue = ConfigLoader::GetSkillsCfgDict(SkillType::RogueClassSkill);
+  const std::string error = ErrorOf([&] { rogue.Float("cdTime"); });
+  EXPECT_NE(error, "");
+  EXPECT_EQ(ErrorOf([&] { rogue.Float("cdTime"); }), error);
+}
+
 TEST_F(ConfigLoaderTest, ErrorsNameTableRowAndColumn) {
   WriteTable(ConfigLoader::TableId::Skills, kSkills);
   const std::string table = "Config/Skills/Attributes_Skills";
