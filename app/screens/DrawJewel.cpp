@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/EnumNames.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/JewelPanel.h"
@@ -294,7 +296,7 @@ class JewelScreen final : public ui::Screen {
   static std::string StackLabel(const Vandrel::QM::Core::JewelMarker& marker) {
     const auto [type, grade, stars] = marker;
     std::string label = LanguageSetting::GetString("JewelName_" + EnumText(type)) + " " + EnumText(grade);
-    if (stars > 0) label += "+" + std::to_string(stars);
+    if (stars > 0) label += fmt::format("+{}", stars);
     return label;
   }
 
@@ -372,7 +374,7 @@ class JewelScreen final : public ui::Screen {
     for (std::size_t i = 0; i < JewelPanel::BoardTypes.size(); ++i) {
       const float y = p.y + 158 + static_cast<float>(i) * 40;
       ui.Picture({p.x + 20, y, 32, 32}, BuffLogo(JewelPanel::BoardTypes[i]));
-      ui.Text({p.x + 60, y, 60, 32}, "x" + std::to_string(d.slotCounts[i]), {.size = ui::kLarge});
+      ui.Text({p.x + 60, y, 60, 32}, fmt::format("x{}", d.slotCounts[i]), {.size = ui::kLarge});
       ui::DrawAttributeRow(ui, {p.x + 140, y, 300, 32}, d.multiplierRows[i]);
     }
     float y = p.y + 290;

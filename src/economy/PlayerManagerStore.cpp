@@ -27,8 +27,7 @@ namespace {
 // The not-enough-gems tip, or the purchase confirmation of price gems.
 bool RequestGemPurchase(const PlayerManager& player, std::int32_t price, std::function<void()> confirm) {
   if (player.GemNumber() < price) {
-    Engine::Presentation().ShowTip(
-        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Gem")}));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
     return false;
   }
   EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI, LanguageSetting::GetString("Common_ConfirmBuy"),

@@ -24,8 +24,7 @@ bool PayGemChest(BaseDataManager& wallet, std::int32_t cost) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_OpenJewelChest);
     return true;
   }
-  Engine::Presentation().ShowTip(
-      FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("HintTitle_Gem")}));
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("HintTitle_Gem"));
   GameLog::LogError("Not Enough Gem!");
   return false;
 }

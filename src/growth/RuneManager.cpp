@@ -256,8 +256,7 @@ bool RuneManager::UpgradeRune(std::int32_t RuneId, BaseDataManager& wallet) {
     return false;
   }
   if (!wallet.SubMaterialItem(MaterialItemType::AncientEssence, rune->OrderCost())) {
-    ShowTip(FormatText(LanguageSetting::GetString("Common_NotEnough"),
-                       {LanguageSetting::GetString("HintTitle_AncientEssence")}));
+    ShowTip(LanguageSetting::NotEnoughText("HintTitle_AncientEssence"));
     return false;
   }
   rune->Upgrade();

@@ -21,8 +21,7 @@ namespace {
 void ShowTip(const char* key) { Engine::Presentation().ShowTip(LanguageSetting::GetString(key)); }
 
 void ShowNotEnoughGems() {
-  Engine::Presentation().ShowTip(
-      FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Gem")}));
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
 }
 
 // Takes one from the free counter, or else from the paid one; at 0 and 0

@@ -447,7 +447,7 @@ void JewelPanel::BuyTable(const std::string& tableName) {
     return;
   }
   if (player.GemNumber() < table.UnlockCost) {
-    ShowTip(FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Gem")}));
+    ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
     return;
   }
   // The facade takes the gems itself.

@@ -13,8 +13,7 @@ using Vandrel::QM::Core::RuneInfoData;
 namespace {
 
 void ShowNotEnough(const char* materialKey) {
-  Engine::Presentation().ShowTip(
-      FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString(materialKey)}));
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(materialKey));
 }
 
 }  // namespace

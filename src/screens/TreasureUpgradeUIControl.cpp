@@ -131,8 +131,7 @@ void TreasureUpgradeUIControl::OnBuyBtnClick() {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.CoinNumber() < needPrice) {
     PlaySound(AudioType::CantBuy);
-    Engine::Presentation().ShowTip(
-        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Coin")}));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Coin"));
     return;
   }
   PlaySound(AudioType::Click);

@@ -68,8 +68,7 @@ void UIEliteModeEntry::OnQuickWinConfirmBtnClick() {
   if (!isQuickWinPanelShown) return;
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GemNumber() < gemCost) {
-    Engine::Presentation().ShowTip(
-        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Gem")}));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
     return;
   }
   isQuickWinPanelShown = false;

@@ -11,6 +11,7 @@
 #include "core/Json.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
+#include "support/TextFormat.h"
 #include "support/LabelLocal.h"
 #include "support/UserDataManage.h"
 
@@ -118,6 +119,10 @@ void LanguageSetting::SetLanguageAndRefresh(Localize language) {
   SetLanguage(language);
   LoadTable();
   for (LabelLocal* label : State().mLabelLocalList) label->Refresh();
+}
+
+std::string LanguageSetting::NotEnoughText(std::string_view materialNameKey) {
+  return FormatText(GetString("Common_NotEnough"), {GetString(materialNameKey)});
 }
 
 Localize LanguageSetting::Language() {

@@ -15,6 +15,8 @@ class LanguageSetting {
   static std::string GetString(std::string_view key);
   static std::string GetStringWithKey(std::string_view key);
   static bool HasString(std::string_view key);
+  // The "Common_NotEnough" tip naming the material whose name has this key.
+  static std::string NotEnoughText(std::string_view materialNameKey);
 
   // Loads the table of the stored (or the device's) language unless one is loaded.
   static void InitLanguage();

@@ -1,45 +1,5 @@
 #pragma once
-#include <initializer_list>
-#include <memory>
-#include <string>
-#include <vector>
+#include "support/FacadeFixture.h"
 
-#include "core/EGameEvent.h"
-#include "core/Json.h"
-#include "player/PlayerManager.h"
-#include "support/TestEnv.h"
-
-// The build's data, with single tables replaced by ones the test writes, and
-// a facade created on first use. Events are recorded by name without the
-// "eGameEvent_" prefix; tips are recorded in presentation.
-class TableOverrideTest : public TestEnv {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Replaces the table at "Config/<path>.json" (path like "Jewel/Attributes_Jewels")
-  // and makes the tables load afresh.
-  void WriteTable(const std::string& path, const Json& rows);
-
-  PlayerManager& Player();
-  // Tears the facade down (it saves) and creates a new one, as a restart.
-  PlayerManager& RestartPlayer();
-  // Where the save store keeps a record.
-  std::string SaveFilePath(const std::string& key) const;
-  // A record as the save store reads it back; null when there is none.
-  static Json SavedRecord(const std::string& key);
-  static void WriteSavedRecord(const std::string& key, const Json& record);
-
-  // Starts recording these events (the facade's teardown drops the recorders).
-  void Record(std::initializer_list<Vandrel::Game::Common::EGameEvent> watched);
-  // Switches the debug log on and keeps its error lines.
-  void CaptureLogErrors();
-
-  RecordingPresentation presentation;
-  std::vector<std::string> events;
-  std::vector<std::string> logErrors;
-  std::string tableRoot;
-
- private:
-  std::unique_ptr<PlayerManager> player_;
-};
+// The build's data with single tables replaced by ones the test writes.
+using TableOverrideTest = FacadeTest;

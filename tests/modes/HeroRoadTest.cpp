@@ -69,18 +69,9 @@ class HeroRoadTest : public ModesTest {
  protected:
   void SetUp() override {
     ModesTest::SetUp();
-    const fs::path levels = fs::path(tableRoot) / "Config" / "Levels";
-    fs::remove(levels);  // the link to the build's tables
-    fs::create_directory(levels);
     Json table = Json::object();
     for (int difficulty = 1; difficulty <= 6; ++difficulty) table[std::to_string(difficulty)] = HeroModeRow();
-    std::ofstream(levels / "Attributes_Levels_HeroMode.json") << table.dump(1);
-    ConfigLoader::Reset();
-    Engine::SetPresentation(&presentation);
-  }
-  void TearDown() override {
-    Engine::SetPresentation(nullptr);
-    ModesTest::TearDown();
+    WriteTable("Levels/Attributes_Levels_HeroMode", table);
   }
 
   HeroModeManager& Road() { return *Player().heroModeManager; }
@@ -125,8 +116,6 @@ class HeroRoadTest : public ModesTest {
     EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_HeroRoadModeLevelPassed, clear);
     return won;
   }
-
-  RecordingPresentation presentation;
 };
 
 std::map<HeroRoadSlotType, int> KindCounts(const HeroRoadContent::RoadMap& map) {

@@ -1,33 +1,13 @@
 #pragma once
 #include <gmock/gmock.h>
 
-#include <initializer_list>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "core/EGameEvent.h"
-#include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "support/FacadeFixture.h"
 
 // The build's tables, except that every elite level prices its quick wins of
-// a day at 0, 10 and 20 gems. Events are recorded by name without the
-// "eGameEvent_" prefix; a guard offer is recorded with its size
+// a day at 0, 10 and 20 gems. A guard offer is recorded with its size
 // ("GuardModeShowChangeBuff:3").
-class ModesTest : public TestEnv {
+class ModesTest : public FacadeTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
-
-  // The facade, created (loading the saves) on first use.
-  PlayerManager& Player();
-  PlayerManager& RestartPlayer();
-
-  void Record(std::initializer_list<Vandrel::Game::Common::EGameEvent> watched);
-
-  std::vector<std::string> events;
-  std::string tableRoot;
-
- private:
-  std::unique_ptr<PlayerManager> player_;
+  void Listen(Vandrel::Game::Common::EGameEvent event) override;
 };

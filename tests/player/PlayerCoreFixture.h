@@ -3,14 +3,11 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/EGameEvent.h"
-#include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "support/FacadeFixture.h"
 
 // One chest level of the treasure table, as its cell texts.
 struct TreasureRow {
@@ -25,33 +22,15 @@ struct TreasureRow {
 // 0.1 of UR, taken from D). Events are recorded by name, without the
 // "eGameEvent_" prefix; the payload follows a colon ("PlaySound:SellHero",
 // "EquipNewItem:Mage").
-class PlayerCoreTest : public TestEnv {
+class PlayerCoreTest : public FacadeTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   static TreasureRow DefaultTreasureRow(int lv);
   // Writes the rows of levels 1 to 30 and makes the tables load afresh.
   void WriteTreasureTable(const std::function<TreasureRow(int lv)>& row);
 
-  // The facade, created (loading the saves) on first use.
-  PlayerManager& Player();
-  // Tears the facade down (it saves) and creates a new one, as a restart.
-  PlayerManager& RestartPlayer();
-
-  // Starts recording these events (the facade's teardown drops the recorders).
-  void Record(std::initializer_list<Vandrel::Game::Common::EGameEvent> watched);
-
-  // Switches the debug log on and keeps its error lines in logErrors.
-  void CaptureLogErrors();
-
-  RecordingPresentation presentation;
-  std::vector<std::string> events;
-  std::vector<std::string> logErrors;
-  std::string tableRoot;
-
- private:
-  std::unique_ptr<PlayerManager> player_;
+  void Listen(Vandrel::Game::Common::EGameEvent event) override;
 };
 
 // A hero of the given class and grade, level 1, with these attributes.

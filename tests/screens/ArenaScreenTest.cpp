@@ -13,18 +13,7 @@ using Vandrel::QM::Core::MaterialItemType;
 
 namespace {
 
-class ArenaScreenTest : public ScreensTest {
- protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    facade = std::make_unique<PlayerManager>();
-  }
-  void TearDown() override {
-    facade.reset();
-    ScreensTest::TearDown();
-  }
-  std::unique_ptr<PlayerManager> facade;
-};
+class ArenaScreenTest : public FacadeScreensTest {};
 
 TEST_F(ArenaScreenTest, RankingListsTheTopTwentyWithMedalsAndThePlayersOwnRow) {
   const PVPPanel panel;

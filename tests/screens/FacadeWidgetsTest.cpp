@@ -14,18 +14,7 @@ using Vandrel::QM::Core::MaterialItemType;
 
 namespace {
 
-class FacadeWidgetsTest : public ScreensTest {
- protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    facade = std::make_unique<PlayerManager>();
-  }
-  void TearDown() override {
-    facade.reset();
-    ScreensTest::TearDown();
-  }
-  std::unique_ptr<PlayerManager> facade;
-};
+class FacadeWidgetsTest : public FacadeScreensTest {};
 
 TEST_F(FacadeWidgetsTest, MaterialCounterFollowsTheMaterial) {
   MaterialListener gems(MaterialItemType::Gem);

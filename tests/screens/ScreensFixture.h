@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TestEnv.h"
 #include "support/UserDataManage.h"
@@ -90,4 +91,18 @@ class ScreensTest : public TestEnv {
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
   RecordingDevice* device = nullptr;
+};
+
+// The same with a fresh player's facade.
+class FacadeScreensTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    facade = std::make_unique<PlayerManager>();
+  }
+  void TearDown() override {
+    facade.reset();
+    ScreensTest::TearDown();
+  }
+  std::unique_ptr<PlayerManager> facade;
 };

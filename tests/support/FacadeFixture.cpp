@@ -1,4 +1,4 @@
-#include "TableOverrideFixture.h"
+#include "support/FacadeFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +14,12 @@ using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EGameEventName;
 using Vandrel::Game::Common::EventCenter;
 
-void TableOverrideTest::SetUp() {
+std::string RecordedName(EGameEvent event) {
+  return EGameEventName(event).substr(std::string("eGameEvent_").size());
+}
+
+void FacadeTest::SetUp() {
   TestEnv::SetUp();
-  // Every file of the build's data linked one by one, so that one table can
-  // be replaced without touching its neighbours.
   tableRoot = MakeTempDir("chestbound-tables");
   const fs::path source(resourcesDir);
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -33,7 +35,7 @@ void TableOverrideTest::SetUp() {
   Engine::SetPresentation(&presentation);
 }
 
-void TableOverrideTest::TearDown() {
+void FacadeTest::TearDown() {
   player_.reset();
   EventCenter::Cleanup();
   Engine::SetPresentation(nullptr);
@@ -43,45 +45,51 @@ void TableOverrideTest::TearDown() {
   TestEnv::TearDown();
 }
 
-void TableOverrideTest::WriteTable(const std::string& path, const Json& rows) {
+void FacadeTest::WriteTable(const std::string& path, const Json& rows) {
   const fs::path file = fs::path(tableRoot) / "Config" / (path + ".json");
   fs::create_directories(file.parent_path());
-  fs::remove(file);
+  fs::remove(file);  // a link to the shipped table: replace it, never write through it
   std::ofstream(file) << rows.dump(1);
   ConfigLoader::Reset();
 }
 
-PlayerManager& TableOverrideTest::Player() {
+Json FacadeTest::ShippedTable(const std::string& path) const {
+  std::ifstream in(fs::path(resourcesDir) / "Config" / (path + ".json"));
+  return Json::parse(in);
+}
+
+PlayerManager& FacadeTest::Player() {
   if (!player_) player_ = std::make_unique<PlayerManager>();
   return *player_;
 }
 
-PlayerManager& TableOverrideTest::RestartPlayer() {
+PlayerManager& FacadeTest::RestartPlayer() {
   player_.reset();
   return Player();
 }
 
-std::string TableOverrideTest::SaveFilePath(const std::string& key) const {
+std::string FacadeTest::SaveFilePath(const std::string& key) const {
   return dataDir + "/UserData/Server_1/" + key + ".json";
 }
 
-Json TableOverrideTest::SavedRecord(const std::string& key) {
+Json FacadeTest::SavedRecord(const std::string& key) {
   const auto text = LocalUserDataAccesser(1).ReadRecordText(key);
   return text ? Json::parse(*text) : Json(nullptr);
 }
 
-void TableOverrideTest::WriteSavedRecord(const std::string& key, const Json& record) {
+void FacadeTest::WriteSavedRecord(const std::string& key, const Json& record) {
   LocalUserDataAccesser(1).SaveManagerDate(record, key);
 }
 
-void TableOverrideTest::Record(std::initializer_list<EGameEvent> watched) {
-  for (const EGameEvent event : watched) {
-    const std::string name = EGameEventName(event).substr(std::string("eGameEvent_").size());
-    EventCenter::AddListener(event, Callback<>(this, event, [this, name] { events.push_back(name); }));
-  }
+void FacadeTest::Record(std::initializer_list<EGameEvent> watched) {
+  for (const EGameEvent event : watched) Listen(event);
 }
 
-void TableOverrideTest::CaptureLogErrors() {
+void FacadeTest::Listen(EGameEvent event) {
+  EventCenter::AddListener(event, Callback<>(this, event, [this, event] { events.push_back(RecordedName(event)); }));
+}
+
+void FacadeTest::CaptureLogErrors() {
   GameLog::SetEnabled(true);
   GameLog::SetSink([this](GameLog::Level level, std::string_view message) {
     if (level == GameLog::Level::Error) logErrors.emplace_back(message);
