@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,12 +46,35 @@ Engine::Settings MakeSettings(const ClientOptions& options, const std::string& d
   return settings;
 }
 
+// With --time the wall clock is fixed at the start time and moves with the
+// game's frames, so a script run sees the same times on every run.
+class FrameClock {
+ public:
+  explicit FrameClock(std::optional<std::int64_t> start) : start_(start) {
+    if (start_) Engine::WallClock().SetFixed(*start_);
+  }
+  void Tick(float dt) {
+    if (!start_) return;
+    elapsed_ += dt;
+    Engine::WallClock().SetFixed(*start_ + std::llround(elapsed_ * 1'000'000.0));
+    std::fprintf(stderr, "DEBUG tick %d\n", (int)Engine::WallClock().IsFixed());
+  }
+
+ private:
+  std::optional<std::int64_t> start_;
+  double elapsed_ = 0.0;
+};
+
 int RunHeadless(const ClientOptions& options) {
   const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
   Engine::Start(MakeSettings(options, dataDir));
+  FrameClock clock(options.startTime);
   {
     PlayerManager facade;
-    for (int i = 0; i < options.frames; ++i) Engine::Frames().Tick(kFrameSeconds);
+    for (int i = 0; i < options.frames; ++i) {
+      clock.Tick(kFrameSeconds);
+      Engine::Frames().Tick(kFrameSeconds);
+    }
   }
   Engine::Shutdown();
   return 0;
@@ -135,7 +160,12 @@ std::vector<std::string> LocalizationTexts() {
 class Client {
  public:
   Client(const ClientOptions& options, Window& window, SdlDevice& device, std::optional<ScriptRunner> script)
-      : options_(options), window_(window), device_(device), script_(std::move(script)), ui_(&fonts_) {}
+      : options_(options),
+        window_(window),
+        device_(device),
+        script_(std::move(script)),
+        ui_(&fonts_),
+        clock_(options.startTime) {}
 
   int Run() {
     fonts_.Build(LocalizationTexts());
@@ -224,6 +254,7 @@ class Client {
   }
 
   void Step(float dt) {
+    clock_.Tick(dt);
     device_.Loader().Advance();
     Engine::Frames().Tick(dt);
     const Engine::ISceneLoader& loader = device_.SceneLoader();
@@ -271,6 +302,7 @@ class Client {
   std::optional<ScriptRunner> script_;
   ui::Fonts fonts_;
   ui::Ui ui_;
+  FrameClock clock_;
   std::unique_ptr<MainScene> scene_;
   bool paused_ = false;
   bool rastered_ = false;  // the last drawn frame is in the renderer

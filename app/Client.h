@@ -12,6 +12,8 @@ struct ClientOptions {
   std::optional<std::string> scriptFile;
   std::optional<std::string> screenshotFile;
   bool log = false;
+  // The wall clock starts here (local microseconds) and moves with the frames.
+  std::optional<std::int64_t> startTime;
 };
 
 // Runs the game (windowed or headless) and returns the process exit code.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Client.h"
+#include "engine/Clock.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Chestbound: an idle RPG of treasure chests, heroes and automatic battles"};
@@ -18,11 +19,21 @@ int main(int argc, char** argv) {
   app.add_option("--script", options.scriptFile, "Run a UI script (one command a line)");
   app.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file on exit");
   app.add_flag("--log", options.log, "Write the game's debug log to standard error");
+  std::optional<std::string> time;
+  app.add_option("--time", time,
+                 "Start the game's clock at this local time, \"yyyy-MM-dd HH:mm:ss\"; it then moves with the frames")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return Engine::Clock::ParseLocalTime(text) ? "" : "not a local time \"yyyy-MM-dd HH:mm:ss\": " + text;
+          },
+          "TIME"));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  if (time) options.startTime = Engine::Clock::ParseLocalTime(*time);
+  std::fprintf(stderr, "DEBUG time %d %lld\n", time.has_value(), (long long)options.startTime.value_or(-1));
   return RunClient(options);
 }

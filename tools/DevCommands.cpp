@@ -49,8 +49,6 @@ const std::vector<DevPlayer::MaterialAmount> kLateGameInventory{
     {MaterialItemType::ArenaEntry, 3},
 };
 
-constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";
-
 struct DevOptions {
   std::string dataDir;
   std::uint64_t seed = Engine::Settings{}.seed;
@@ -63,19 +61,6 @@ using Summary = std::function<std::string(const PlayerManager&)>;
 int Fail(const std::string& message) {
   std::cerr << "chestbound-cli: dev: " << message << '\n';
   return 1;
-}
-
-// Local wall-clock text to the engine clock's microseconds; none for text
-// that is not such a time.
-std::optional<std::int64_t> ParseLocalTime(const std::string& text) {
-  std::tm tm{};
-  std::istringstream in(text);
-  in >> std::get_time(&tm, kTimeFormat);
-  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-  tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  if (t == static_cast<std::time_t>(-1)) return std::nullopt;
-  return static_cast<std::int64_t>(t) * 1'000'000;
 }
 
 // Starts the engine on the data folder, loads the player as the game does,
@@ -477,7 +462,7 @@ void RegisterLateGame(CLI::App* dev, CliContext& context) {
       ->add_option("--time", arguments->time, "Local time the player is made at, \"yyyy-MM-dd HH:mm:ss\" (default now)")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
-            return ParseLocalTime(text) ? "" : "not a local time \"yyyy-MM-dd HH:mm:ss\": " + text;
+            return Engine::Clock::ParseLocalTime(text) ? "" : "not a local time \"yyyy-MM-dd HH:mm:ss\": " + text;
           },
           "TIME"));
   lateGame->callback([lateGame, &context, arguments] {
@@ -486,7 +471,8 @@ void RegisterLateGame(CLI::App* dev, CliContext& context) {
       return;
     }
     // One instant for the whole making, so that the saves follow from the seed and the time.
-    std::optional<std::int64_t> time = arguments->time ? ParseLocalTime(*arguments->time) : std::nullopt;
+    std::optional<std::int64_t> time =
+        arguments->time ? Engine::Clock::ParseLocalTime(*arguments->time) : std::nullopt;
     if (!time) time = Engine::Clock{}.NowUnixMicros();
     context.exitCode = RunOnPlayer(context, *lateGame, arguments->options, time, MakeLateGamePlayer, LateGameSummary);
   });

@@ -41,14 +41,7 @@ struct SimOptions {
 // clock's microseconds; none for other text.
 std::optional<std::int64_t> ParseStart(std::string text) {
   if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
-  std::tm tm{};
-  std::istringstream in(text);
-  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
-  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-  tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  if (t == static_cast<std::time_t>(-1)) return std::nullopt;
-  return static_cast<std::int64_t>(t) * 1'000'000;
+  return Engine::Clock::ParseLocalTime(text);
 }
 
 // By default the run ends now, so that the client opens the folder with consistent times.

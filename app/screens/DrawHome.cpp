@@ -147,6 +147,7 @@ class HomeScreen final : public ui::Screen {
       DrawHeroSlot(ui, {10 + 131.0f * static_cast<float>(i % 4), 192 + 126.0f * static_cast<float>(i / 4), 124, 120},
                    *home_.heroSlots[i]);
     }
+    home_.teamAttributes.FollowLanguage();
     ui::DrawTeamAttributes(ui, {10, 448, 520, 84}, home_.teamAttributes);
     for (std::size_t i = 0; i < home_.featureTiles.size(); ++i) {
       DrawFeatureTile(ui, {10 + 131.0f * static_cast<float>(i), 538, 124, 56}, *home_.featureTiles[i]);

@@ -167,10 +167,9 @@ class JewelScreen final : public ui::Screen {
     }
   }
 
-  // The pictures on the board. A press on a picture picks it up and it
-  // follows the pointer; once it has moved, the next press lands it where the
-  // pointer is (the toolkit reports presses, not releases). A tap opens the
-  // jewel's detail instead.
+  // The pictures on the board. A press on a picture picks it up, it follows
+  // the pointer while held and lands where the pointer is let go. A tap (a
+  // release before it moved) opens the jewel's detail instead.
   void DrawBoardPictures(ui::Ui& ui) {
     const ImVec2 pointer = ui.Pointer();
     std::optional<std::size_t> tapped;
@@ -181,34 +180,33 @@ class JewelScreen final : public ui::Screen {
       ui.Picture(r, picture.iconPath);
       if (ui.Tap(r, "picture" + std::to_string(i), StackLabel(picture.marker))) tapped = i;
     }
-    bool landed = false;
     if (tapped) {
       state_.OnPointerUp();  // a tap is no drag: back to its place
       state_.OnPictureClick(*tapped);
-    } else if (state_.IsDragging()) {
-      moved_ = moved_ || std::hypot(pointer.x - pickedAt_.x, pointer.y - pickedAt_.y) > kDragDistance;
-      state_.OnPointerDrag(pointer.x / kUnit, pointer.y / kUnit);
-      if (moved_ && ui.Pressed()) {
-        state_.OnPointerUp();
-        landed = true;
-      }
-    } else if (ui.Pressed() && !PopupOpen()) {
-      for (std::size_t i = 0; i < state_.boardPictures.size(); ++i) {
-        if (!PictureRect(*state_.boardPictures[i]).Contains(pointer) || !state_.OnPicturePointerDown(i)) continue;
-        pickedAt_ = pointer;
-        moved_ = false;
-        state_.OnPointerDrag(pointer.x / kUnit, pointer.y / kUnit);
-        break;
-      }
-    }
-    if (!state_.IsDragging() || !moved_) {
-      if (landed) ui.Block({0, 0, ui::kWindowWidth, ui::kWindowHeight});  // the landing press taps nothing below
       return;
     }
+    if (!state_.IsDragging() && ui.Pressed() && !PopupOpen()) PickUp(pointer);
+    if (!state_.IsDragging()) return;
+    moved_ = moved_ || std::hypot(pointer.x - pickedAt_.x, pointer.y - pickedAt_.y) > kDragDistance;
+    state_.OnPointerDrag(pointer.x / kUnit, pointer.y / kUnit);
+    if (!ui.Down()) {
+      state_.OnPointerUp();
+      return;
+    }
+    if (!moved_) return;
     for (const auto& picture : state_.boardPictures) {
       if (picture->isDragging) ui.Picture(PictureRect(*picture), picture->iconPath, {.alpha = 0.85f});
     }
-    ui.Block({0, 0, ui::kWindowWidth, ui::kWindowHeight});  // while carried, presses only land it
+    ui.Block({0, 0, ui::kWindowWidth, ui::kWindowHeight});  // while carried, nothing below takes the release
+  }
+
+  void PickUp(ImVec2 pointer) {
+    for (std::size_t i = 0; i < state_.boardPictures.size(); ++i) {
+      if (!PictureRect(*state_.boardPictures[i]).Contains(pointer) || !state_.OnPicturePointerDown(i)) continue;
+      pickedAt_ = pointer;
+      moved_ = false;
+      return;
+    }
   }
 
   static ui::Rect PictureRect(const DraggableJewelIcon& picture) {

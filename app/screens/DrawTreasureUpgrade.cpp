@@ -9,15 +9,12 @@
 #include "core/EnumNames.h"
 #include "screens/LabelSet.h"
 #include "screens/TreasureUpgradeUIControl.h"
-#include "screens/guide/GuidePanel.h"
-#include "screens/guide/GuideStep.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
 
 namespace {
 
-using Vandrel::Client::Game::GamePlay::GuideStep;
 using Vandrel::QM::Core::ItemGrade;
 
 constexpr const char* kName = "TreasureUpgrade";
@@ -101,17 +98,17 @@ class TreasureUpgradeScreen final : public ui::Screen {
     const ui::Rect right{r.Right() - 210, r.y, 210, 60};
     const bool guided = !state.speedNodeShown;
     if (state.buyBtnShown) {
-      if (guided) ui::GuideTarget(ui, buyGuide_, left);
+      if (guided) ui::GuideTarget(ui, state.buyGuide, left);
       if (ui.Button(left, buyText_, {.kind = ui::ButtonKind::Gold, .sound = std::nullopt, .size = ui::kLarge})) {
-        buyGuide_.OnClick();
+        state.buyGuide.OnClick();
         state.OnBuyBtnClick();
       }
     }
     if (state.upgradeBtnShown) {
-      if (guided && state.upgradeBtnEnabled) ui::GuideTarget(ui, upgradeGuide_, right);
+      if (guided && state.upgradeBtnEnabled) ui::GuideTarget(ui, state.upgradeGuide, right);
       if (ui.Button(right, upgradeText_, {.kind = ui::ButtonKind::Green, .enabled = state.upgradeBtnEnabled,
                                            .size = ui::kLarge, .id = "upgrade"})) {
-        upgradeGuide_.OnClick();
+        state.upgradeGuide.OnClick();
         state.OnUpgradeBtnClick();
       }
     }
@@ -120,9 +117,9 @@ class TreasureUpgradeScreen final : public ui::Screen {
       ui.Text({left.x, left.y + 24, left.w, 36}, state.timeText, {.size = ui::kLarge});
     }
     if (state.speedUpBtnShown) {
-      if (guided) ui::GuideTarget(ui, speedUpGuide_, right);
+      if (guided) ui::GuideTarget(ui, state.speedUpGuide, right);
       if (ui.Button(right, speedUpText_, {.kind = ui::ButtonKind::Blue, .size = ui::kLarge})) {
-        speedUpGuide_.OnClick();
+        state.speedUpGuide.OnClick();
         state.OnSpeedUpClick();
       }
     }
@@ -145,17 +142,13 @@ class TreasureUpgradeScreen final : public ui::Screen {
     ui.Text({r.x, r.y + 146, r.w, 40}, state.speedUpTimeText,
             {.size = ui::kLarge, .color = ui::theme::kGreen, .align = ui::Align::Center});
     const ui::Rect confirm{r.x + (r.w - 180) * 0.5f, r.Bottom() - 84, 180, 60};
-    ui::GuideTarget(ui, confirmGuide_, confirm);
+    ui::GuideTarget(ui, state.confirmGuide, confirm);
     if (ui.Button(confirm, confirmText_, {.kind = ui::ButtonKind::Green, .sound = std::nullopt, .size = ui::kLarge})) {
-      confirmGuide_.OnClick();
+      state.confirmGuide.OnClick();
       state.OnComfirmSpeedUpBtnClick();
     }
   }
 
-  GuideStep buyGuide_{11, GuideControls::TreasureBuyBtn};
-  GuideStep upgradeGuide_{13, GuideControls::TreasureUpgradeBtn};
-  GuideStep speedUpGuide_{14, GuideControls::TreasureSpeedUpBtn};
-  GuideStep confirmGuide_{15, GuideControls::TreasureSpeedUpConfirm};
   LabelSet labels_;
   std::string title_, oddsText_, ordersText_, buyText_, upgradeText_, timeLeftText_, speedUpText_,
       useBoostersText_, confirmText_;

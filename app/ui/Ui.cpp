@@ -93,6 +93,7 @@ std::uint64_t Ui::TopScroll(ImVec2 p) const {
 void Ui::ApplyEvents() {
   tappedId_ = 0;
   pressedThisFrame_ = false;
+  releasedThisFrame_ = false;
   for (const PointerEvent& e : events_) {
     switch (e.kind) {
       case PointerEvent::Down:
@@ -114,6 +115,7 @@ void Ui::ApplyEvents() {
           tappedId_ = pressedId_;
         }
         pointer_ = e.p;
+        releasedThisFrame_ = releasedThisFrame_ || down_;
         down_ = false;
         dragging_ = false;
         pressedId_ = 0;

@@ -165,6 +165,10 @@ class Ui {
   // ---- State.
   double Now() const;
   bool Pressed() const { return pressedThisFrame_; }
+  // The pointer is held after this frame's input (a drag in progress).
+  bool Down() const { return down_; }
+  // The pointer was let go this frame (also when it was pressed in the same frame).
+  bool Released() const { return releasedThisFrame_; }
   ImVec2 Pointer() const { return pointer_; }
   const std::vector<RegisteredText>& LastFrameTexts() const { return lastTexts_; }
   // The topmost tappable under p in the last frame (0 for none).
@@ -210,6 +214,7 @@ class Ui {
   std::uint64_t dragScroll_ = 0;
   std::uint64_t tappedId_ = 0;
   bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
 
   std::vector<std::uint64_t> idStack_;
   std::unordered_map<std::uint64_t, int> idUses_;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <iomanip>
+#include <sstream>
 
 namespace Engine {
 
@@ -18,6 +20,17 @@ std::int64_t Clock::LocalOffsetSeconds(std::int64_t unixMicros) {
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return 0;
   return local.tm_gmtoff;
+}
+
+std::optional<std::int64_t> Clock::ParseLocalTime(const std::string& text) {
+  std::tm tm{};
+  std::istringstream in(text);
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+  return static_cast<std::int64_t>(t) * 1'000'000;
 }
 
 void Clock::Advance(std::int64_t micros) {

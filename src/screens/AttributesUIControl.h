@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "screens/LanguageWatch.h"
 
 // The hero team's attribute panel: the team's totals, refreshed on every
 // equipment or attribute change while the panel exists, with a detailed view.
@@ -20,6 +21,10 @@ class AttributesUIControl {
   AttributesUIControl& operator=(const AttributesUIControl&) = delete;
 
   void Refresh();
+  // Every frame: the rows' names follow a change of language.
+  void FollowLanguage() {
+    if (language_.Changed()) Refresh();
+  }
   void OnDetailOpenClick();
   void OnDetailCloseClick();
 
@@ -30,4 +35,6 @@ class AttributesUIControl {
 
  private:
   void OnEquipNewItem(Vandrel::QM::Core::ItemType) { Refresh(); }
+
+  LanguageWatch language_;
 };

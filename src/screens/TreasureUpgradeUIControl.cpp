@@ -116,10 +116,21 @@ void TreasureUpgradeUIControl::MaterialItemNumberChanged() {
 }
 
 void TreasureUpgradeUIControl::OnFrame(float dt) {
+  PassGuideStepsWithoutButton();
   addTime += dt;
   if (addTime < upDateTime) return;
   addTime = 0.0f;
   UpdateTime();
+}
+
+void TreasureUpgradeUIControl::PassGuideStepsWithoutButton() {
+  if (!panelShown) return;
+  if (!buyBtnShown) buyGuide.OnAutoClick();
+  // Disabled with the next order out of reach: the upgrade cannot start.
+  const bool upgradeBlocked = !upgradeBtnEnabled && PlayerManager::Instance()->CoinNumber() < needPrice;
+  if (!upgradeBtnShown || upgradeBlocked) upgradeGuide.OnAutoClick();
+  if (!speedUpBtnShown) speedUpGuide.OnAutoClick();
+  if (!speedNodeShown) confirmGuide.OnAutoClick();
 }
 
 void TreasureUpgradeUIControl::PlaySound(AudioType audio) {

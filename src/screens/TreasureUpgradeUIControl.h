@@ -5,6 +5,8 @@
 
 #include "core/Enums.h"
 #include "engine/Scheduler.h"
+#include "screens/guide/GuidePanel.h"
+#include "screens/guide/GuideStep.h"
 
 // The chest upgrade screen (one instance): the chest level, the grade odds of
 // this and the next level, the treasure orders, the running upgrade's time
@@ -45,6 +47,11 @@ class TreasureUpgradeUIControl {
   void OnReduceBoosterBtnClick();
   void OnComfirmSpeedUpBtnClick();
   void OnCloseSpeedNode() { speedNodeShown = false; }
+  // Every frame while the panel is shown: a step of the chest-upgrade guide
+  // whose button is not there, or can do nothing, is passed by itself, so the
+  // guide never waits on a hidden button (say, every order was bought or the
+  // upgrade started before the guide began, or the coins are short).
+  void PassGuideStepsWithoutButton();
 
   std::int32_t needPrice = 0;
   std::int32_t boosterNum = 0;
@@ -76,6 +83,12 @@ class TreasureUpgradeUIControl {
   // The chest animation of a started upgrade plays while set.
   bool toUpgrade = false;
   Engine::Tween upgradeAni;
+
+  // The guide's markers of the panel's buttons; the buy button is the target of two steps.
+  Vandrel::Client::Game::GamePlay::GuideStep buyGuide{11, GuideControls::TreasureBuyBtn};
+  Vandrel::Client::Game::GamePlay::GuideStep upgradeGuide{13, GuideControls::TreasureUpgradeBtn};
+  Vandrel::Client::Game::GamePlay::GuideStep speedUpGuide{14, GuideControls::TreasureSpeedUpBtn};
+  Vandrel::Client::Game::GamePlay::GuideStep confirmGuide{15, GuideControls::TreasureSpeedUpConfirm};
 
  private:
   void OnFrame(float dt);

@@ -14,16 +14,6 @@ namespace {
 
 using Bytes = FileSignUtil::Bytes;
 
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const std::uint8_t b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0xf];
-  }
-  return out;
-}
-
 // The message of the invalid_argument that run throws.
 template <class Run>
 std::string ArgumentError(Run run) {

@@ -84,7 +84,12 @@ void from_json(const Json& json, SampleRecord& r) {
   ReadMember(json, "at", r.at);
 }
 
-SampleRecord ReadSample(const std::string& text) { return ParseRecordText(text)->get<SampleRecord>(); }
+// Throws when the text does not read as a record at all (1e400 does not parse).
+SampleRecord ReadSample(const std::string& text) {
+  const std::optional<Json> json = ParseRecordText(text);
+  if (!json) throw std::invalid_argument("not a record: " + text);
+  return json->get<SampleRecord>();
+}
 
 // Central European rules as a POSIX rule, so no time-zone database is needed.
 class LocalZone : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "screens/TreasureUpgradeUIControl.h"
+#include "screens/guide/GuidePanel.h"
 
 using Vandrel::Game::Common::EventCenter;
 using ::testing::ElementsAre;
@@ -183,6 +184,75 @@ TEST_F(TreasureUpgradeTest, FourBoostersReadFortyMinutesAndNoneCannotBeConfirmed
   EXPECT_EQ(player->BoosterNumber(), 4);
   Screen().OnCloseSpeedNode();
   EXPECT_FALSE(Screen().speedNodeShown);
+}
+
+// The chest-upgrade guide started at the upgrade button (step 11) on a panel in
+// another state than a new player's: steps whose button is hidden or useless pass by themselves.
+class TreasureGuideTest : public TreasureUpgradeTest {
+ protected:
+  void SetUp() override {
+    TreasureUpgradeTest::SetUp();
+    guide = std::make_unique<GuidePanel>();
+  }
+  void TearDown() override {
+    guide.reset();
+    TreasureUpgradeTest::TearDown();
+  }
+  void StartGuideOnPanel() {
+    guide->OnGuideChestUpgrade();
+    guide->OnGuideBtnClick(1);  // the home screen's upgrade button
+    Screen().ClickPage();
+    Frames(2);
+  }
+  // A tap on a marked button: the marker first, then the handler.
+  void Tap(Vandrel::Client::Game::GamePlay::GuideStep& marker, void (TreasureUpgradeUIControl::*handler)()) {
+    marker.OnClick();
+    (Screen().*handler)();
+    Frames(1);
+  }
+
+  std::unique_ptr<GuidePanel> guide;
+};
+
+TEST_F(TreasureGuideTest, OrdersBoughtBeforeTheGuideLeaveItAtTheUpgradeButton) {
+  player->AddMaterialItem(MaterialItemType::Coin, 99);
+  for (int i = 0; i < Track().orderCount; ++i) player->PurchaseTreasureOrder();
+  StartGuideOnPanel();
+  ASSERT_EQ(guide->nowStep, 13);
+  Screen().upgradeGuide.Update();
+  guide->LateUpdate();
+  EXPECT_EQ(guide->spotlightControl, GuideControls::TreasureUpgradeBtn);
+
+  Tap(Screen().upgradeGuide, &TreasureUpgradeUIControl::OnUpgradeBtnClick);
+  EXPECT_EQ(guide->nowStep, 14);
+  Tap(Screen().speedUpGuide, &TreasureUpgradeUIControl::OnSpeedUpClick);
+  Tap(Screen().confirmGuide, &TreasureUpgradeUIControl::OnComfirmSpeedUpBtnClick);
+  EXPECT_EQ(guide->nowStep, 16);
+  Seconds(GuidePanel::FinishDelay);
+  EXPECT_FALSE(guide->isGuide);
+}
+
+TEST_F(TreasureGuideTest, ARunningUpgradeOrShortCoinsPassTheStepsThatCannotBeTaken) {
+  StartUpgrade();
+  StartGuideOnPanel();
+  EXPECT_EQ(guide->nowStep, 14);  // straight to the speed-up button
+
+  AdvanceClockSeconds(Track().upgradeTimeCost);  // the upgrade ends with nothing sped up
+  Seconds(1.1 + GuidePanel::FinishDelay);
+  EXPECT_EQ(player->TreasureLv(), 2);
+  EXPECT_FALSE(guide->isGuide);
+
+  // A new level and no coins: both taps on the buy button only tell, and the
+  // upgrade could never start.
+  StartGuideOnPanel();
+  ASSERT_EQ(guide->nowStep, 11);
+  Tap(Screen().buyGuide, &TreasureUpgradeUIControl::OnBuyBtnClick);
+  Tap(Screen().buyGuide, &TreasureUpgradeUIControl::OnBuyBtnClick);
+  Frames(3);
+  EXPECT_GE(guide->nowStep, 16);
+  Seconds(GuidePanel::FinishDelay);
+  EXPECT_FALSE(guide->isGuide);
+  EXPECT_EQ(Track().purchasedOrderCount, 0);
 }
 
 }  // namespace

@@ -223,33 +223,66 @@ TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOth
               damages.size());
 }
 
-// Values that read but that the rules never produce.
+// Values that read but that the rules never produce: each is read as it is
+// and the rules around it still hold.
 TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRecords) {
   struct Case {
     const char* what;
     std::string key;
     std::function<void(Json&)> change;
-    std::function<std::string(const PlayerManager&)> outcome;
+    std::function<std::string(PlayerManager&)> check;  // what the game does with it
   };
   const std::vector<Case> cases{
       {"a negative coin count", BaseDataManager::UserDataKey, [](Json& json) { json["coinNum"] = -500; },
-       [](const PlayerManager& p) { return "coins read as " + std::to_string(p.CoinNumber()); }},
+       [](PlayerManager& p) {
+         EXPECT_EQ(p.CoinNumber(), -500);
+         EXPECT_FALSE(p.SubMaterialItem(MaterialItemType::Coin, 1)) << "a payment is refused";
+         p.AddMaterialItem(MaterialItemType::Coin, 600);
+         EXPECT_TRUE(p.SubMaterialItem(MaterialItemType::Coin, 100)) << "income brings it back";
+         return "read as -500; a payment of 1 refused; +600, then a payment of 100 taken";
+       }},
       {"a chest level of 99", TreasureManager::UserDataKey, [](Json& json) { json["treasureLv"] = 99; },
-       [](const PlayerManager& p) { return "chest level read as " + std::to_string(p.TreasureLv()); }},
+       [](PlayerManager& p) {
+         EXPECT_EQ(p.TreasureLv(), 99);
+         EXPECT_FALSE(p.UpgradeTreasure()) << "no level above the last";
+         p.AddMaterialItem(MaterialItemType::Chest, 1);
+         const bool rolled = p.OpenChest() != nullptr;
+         return std::string("read as 99; upgrade refused; a chest ") + (rolled ? "gives an item" : "gives nothing");
+       }},
       {"a repeated jewel id", Core::JewelManager::UserDataKey,
        [](Json& json) {
          Json& jewels = json["Jewels"];
          ASSERT_GE(jewels.size(), 2u);
          jewels[1]["InventoryId"] = jewels[0]["InventoryId"];
+         jewels[0]["EquipState"] = jewels[1]["EquipState"] = 0;
        },
-       [](const PlayerManager& p) { return "jewels read: " + std::to_string(p.Jewels().size()); }},
+       [](PlayerManager& p) {
+         const auto& jewels = p.Jewels();
+         EXPECT_GE(jewels.size(), 2u);
+         if (jewels.size() < 2) return std::string("jewels lost");
+         EXPECT_EQ(jewels[0]->InventoryId, jewels[1]->InventoryId) << "both are kept";
+         const std::int32_t id = jewels[0]->InventoryId;
+         EXPECT_TRUE(p.EquipJewel(id));
+         EXPECT_TRUE(jewels[0]->IsEquipped());
+         EXPECT_FALSE(jewels[1]->IsEquipped()) << "an operation by the id acts on the first";
+         return fmt::format("both of {} jewels kept; equipping by the id equips the first only", jewels.size());
+       }},
       {"a relic the table lacks", Core::RelicManager::UserDataKey,
        [](Json& json) {
          Json& relics = json["RelicInfo"];
          ASSERT_FALSE(relics.empty());
          relics[0]["RelicType"] = 999;
        },
-       [](const PlayerManager& p) { return "relics read: " + std::to_string(p.relicManager->Relics.size()); }},
+       [](PlayerManager& p) {
+         const auto unknown = static_cast<Core::RelicType>(999);
+         EXPECT_NE(p.GetTargetRelic(unknown), nullptr) << "kept in the list as read";
+         const bool unlocked = p.UnlockRelic(unknown);
+         const bool upgraded = p.UpgradgeRelic(unknown);
+         p.EquipRelic(unknown, 0);
+         return fmt::format("kept among {} relics; unlock {}, upgrade {}, equip ran",
+                            p.relicManager->Relics.size(), unlocked ? "done" : "refused",
+                            upgraded ? "done" : "refused");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,7 +301,7 @@ TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRe
           EXPECT_EQ(files.at(other), bytes) << other << " is untouched";
         }
       }
-      outcome = c.outcome(player);
+      outcome = c.check(player);
     }
     StartAndPlay();
     std::printf("%s: %s; %s; %zu errors logged%s\n", c.what, outcome.c_str(),

@@ -12,6 +12,16 @@ std::string MakeTempDir(const std::string& prefix) {
   return pattern;
 }
 
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const std::uint8_t b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xf];
+  }
+  return out;
+}
+
 void TestEnv::SetUp() {
   dataDir = MakeTempDir("chestbound-test");
   resourcesDir = CHESTBOUND_SOURCE_DIR "/data";

@@ -35,3 +35,6 @@ class RecordingPresentation : public Engine::IPresentation {
 };
 
 std::string MakeTempDir(const std::string& prefix);
+
+// Lower-case hexadecimal, two digits a byte.
+std::string Hex(const std::vector<std::uint8_t>& bytes);

@@ -10,20 +10,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const std::uint8_t b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0xf];
-  }
-  return out;
-}
-
-}  // namespace
-
 // The game run without a window writes save files that the standard tools read.
 TEST(HeadlessSaveFilesTest, EveryRecordFileDecryptsWithOpensslToJson) {
   const std::string dataDir = MakeTempDir("chestbound-headless");

@@ -21,6 +21,8 @@
 //     14  TreasureSpeedUpBtn     the speed-up button of the running upgrade: "speed it up with boosters"
 //     15  TreasureSpeedUpConfirm the booster picker's confirm button: "confirm to spend the boosters";
 //                                the tip box moves up out of the picker's way
+//                                Steps 11 to 15 whose button is hidden or can do nothing (orders bought or
+//                                the upgrade started before the guide, coins short) pass by themselves.
 //   Mission (a finished mission at player level 2 or below; ends at step 21)
 //     20  MissionClaim           the mission bar's claim button: "mission complete, tap here to claim"
 struct GuideControls {
