@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "engine/GameLog.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
+#include "sim/SimClock.h"
 #include "support/LanguageSetting.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
@@ -46,35 +46,19 @@ Engine::Settings MakeSettings(const ClientOptions& options, const std::string& d
   return settings;
 }
 
-// With --time the wall clock is fixed at the start time and moves with the
-// game's frames, so a script run sees the same times on every run.
-class FrameClock {
- public:
-  explicit FrameClock(std::optional<std::int64_t> start) : start_(start) {
-    if (start_) Engine::WallClock().SetFixed(*start_);
-  }
-  void Tick(float dt) {
-    if (!start_) return;
-    elapsed_ += dt;
-    Engine::WallClock().SetFixed(*start_ + std::llround(elapsed_ * 1'000'000.0));
-    std::fprintf(stderr, "DEBUG tick %d\n", (int)Engine::WallClock().IsFixed());
-  }
-
- private:
-  std::optional<std::int64_t> start_;
-  double elapsed_ = 0.0;
-};
+// With --time the wall clock starts there and moves with the game's frames,
+// so a script run sees the same times on every run.
+std::unique_ptr<Sim::SimClock> MakeClock(const ClientOptions& options) {
+  return options.startTime ? std::make_unique<Sim::SimClock>(*options.startTime) : nullptr;
+}
 
 int RunHeadless(const ClientOptions& options) {
   const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
   Engine::Start(MakeSettings(options, dataDir));
-  FrameClock clock(options.startTime);
   {
+    const auto clock = MakeClock(options);
     PlayerManager facade;
-    for (int i = 0; i < options.frames; ++i) {
-      clock.Tick(kFrameSeconds);
-      Engine::Frames().Tick(kFrameSeconds);
-    }
+    for (int i = 0; i < options.frames; ++i) Engine::Frames().Tick(kFrameSeconds);
   }
   Engine::Shutdown();
   return 0;
@@ -165,7 +149,7 @@ class Client {
         device_(device),
         script_(std::move(script)),
         ui_(&fonts_),
-        clock_(options.startTime) {}
+        clock_(MakeClock(options)) {}
 
   int Run() {
     fonts_.Build(LocalizationTexts());
@@ -254,7 +238,6 @@ class Client {
   }
 
   void Step(float dt) {
-    clock_.Tick(dt);
     device_.Loader().Advance();
     Engine::Frames().Tick(dt);
     const Engine::ISceneLoader& loader = device_.SceneLoader();
@@ -302,7 +285,7 @@ class Client {
   std::optional<ScriptRunner> script_;
   ui::Fonts fonts_;
   ui::Ui ui_;
-  FrameClock clock_;
+  std::unique_ptr<Sim::SimClock> clock_;
   std::unique_ptr<MainScene> scene_;
   bool paused_ = false;
   bool rastered_ = false;  // the last drawn frame is in the renderer

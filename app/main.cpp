@@ -34,6 +34,5 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (time) options.startTime = Engine::Clock::ParseLocalTime(*time);
-  std::fprintf(stderr, "DEBUG time %d %lld\n", time.has_value(), (long long)options.startTime.value_or(-1));
   return RunClient(options);
 }

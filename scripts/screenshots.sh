@@ -2,13 +2,20 @@
 # Makes the pictures of docs/screenshots/ from the scripts in
 # scripts/screenshots/: each script runs the desktop client on a fresh
 # copy of one late-game player (chestbound-cli dev late-game, fixed seed and
-# time), and its shot commands write into docs/screenshots/.
+# time), and its shot commands write into docs/screenshots/. A script whose
+# first line is "# player: new" runs on a new player instead. The client's
+# clock starts at a fixed time (three hours after the late-game player was
+# made) and moves with the frames, so every run makes the same pictures.
 # Arguments: the scripts to run (default all), e.g. scripts/screenshots.sh jewel relic
 # CHESTBOUND_BUILD_DIR=DIR takes chestbound and chestbound-cli from DIR instead
 # of building the default build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+# Local times mean the same instant on every machine.
+export TZ=UTC
+made="2026-01-05 09:00:00"
+played="2026-01-05 12:00:00"
 if [[ -n "${CHESTBOUND_BUILD_DIR:-}" ]]; then
   build=$(cd "$CHESTBOUND_BUILD_DIR" && pwd)
 else
@@ -20,7 +27,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/chestbound-cli" dev late-game --data-dir "$work/player" --seed 1 --time "2026-01-05 09:00:00" >/dev/null
+"$build/chestbound-cli" dev late-game --data-dir "$work/player" --seed 1 --time "$made" >/dev/null
 
 names=("$@")
 if [[ ${#names[@]} -eq 0 ]]; then
@@ -33,8 +40,8 @@ for name in "${names[@]}"; do
     exit 2
   fi
   rm -rf "$work/data"
-  cp -r "$work/player" "$work/data"
+  if [[ $(head -n 1 "$script") == "# player: new" ]]; then mkdir "$work/data"; else cp -r "$work/player" "$work/data"; fi
   echo "screenshots: $name"
   (cd docs/screenshots &&
-    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/chestbound" --data-dir "$work/data" --seed 7 --script "$script")
+    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/chestbound" --data-dir "$work/data" --seed 7 --time "$played" --script "$script")
 done

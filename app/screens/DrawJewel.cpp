@@ -189,7 +189,8 @@ class JewelScreen final : public ui::Screen {
     if (!state_.IsDragging()) return;
     moved_ = moved_ || std::hypot(pointer.x - pickedAt_.x, pointer.y - pickedAt_.y) > kDragDistance;
     state_.OnPointerDrag(pointer.x / kUnit, pointer.y / kUnit);
-    if (!ui.Down()) {
+    // Let go this frame (perhaps pressed again already), or let go where the window did not see it.
+    if (ui.Released() || !ui.Down()) {
       state_.OnPointerUp();
       return;
     }

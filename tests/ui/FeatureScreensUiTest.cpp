@@ -57,9 +57,15 @@ TEST_F(FeatureScreensUiTest, AHeroRoadRunWalksABuffRoomAndWinsAnEliteRoom) {
 }
 
 TEST_F(FeatureScreensUiTest, AMysteryGoodIsBoughtForGemsAndShowsAsBought) {
-  const CliRun run = RunScript(Script("buy-mystery-good.txt"));
+  const CliRun run = RunScript(Script("buy-mystery-good.txt"), "--time \"2026-01-05 10:00:00\"");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir + "/mystery-good-bought.png"));
+}
+
+TEST_F(FeatureScreensUiTest, AStartTimeThatIsNoLocalTimeIsRefused) {
+  const CliRun run = RunScript(WriteScript("quit\n"), "--time \"2026-13-05 10:00\"");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("not a local time"), std::string::npos) << run.err;
 }
 
 }  // namespace
