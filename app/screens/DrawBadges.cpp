@@ -57,9 +57,7 @@ class BadgeScreen final : public ui::Screen {
     }
     const ui::Rect p = kPanel;
     if (ui.Panel(p)) state_.OnCloseBtnClick();
-    ui.Text({p.x, p.y + 10, p.w, 44}, state_.titleText, {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
-    ui::InfoButton(ui, {p.x + 14, p.y + 16, 34, 34}, info_);
-    if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseBtnClick();
+    if (ui::DrawPanelHeader(ui, p, state_.titleText, info_)) state_.OnCloseBtnClick();
 
     ui.Text({p.x + 20, p.y + 62, 140, 32}, state_.proofsLabel, {.color = ui::theme::kTextDim});
     Proof(ui, {p.x + 150, p.y + 62, 110, 32}, MaterialItemType::HeroProofB, state_.heroProofBText);

@@ -45,9 +45,7 @@ class HeroRoadScreen final : public ui::Screen {
     }
     const ui::Rect p = kPanel;
     if (ui.Panel(p)) state_.OnBackgroundClick();
-    ui.Text({p.x, p.y + 10, p.w, 44}, state_.titleText, {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
-    ui::InfoButton(ui, {p.x + 14, p.y + 16, 34, 34}, info_);
-    if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseBtnClick();
+    if (ui::DrawPanelHeader(ui, p, state_.titleText, info_)) state_.OnCloseBtnClick();
     if (state_.choiceShown) DrawChoice(ui, p);
     if (state_.roadShown) DrawRoad(ui, p);
     if (const auto mode = std::exchange(state_.requestBattle, std::nullopt)) OpenBattleScreen(*mode);

@@ -56,12 +56,6 @@ void DrawLock(ui::Ui& ui, ui::Rect r) {
   ui.Circle({r.x + r.w / 2, r.y + r.h * 0.68f}, 4, ui::theme::kPanel);
 }
 
-// A picture on its grade frame.
-void FramedPicture(ui::Ui& ui, ui::Rect r, const std::string& framePath, const std::string& path) {
-  ui.Picture(r, framePath);
-  ui.Picture(r.Inset(r.w * 0.14f), path);
-}
-
 class JewelScreen final : public ui::Screen {
  public:
   JewelScreen() { state_.OpenWindow(); }
@@ -309,7 +303,7 @@ class JewelScreen final : public ui::Screen {
       const JewelIconSlot& slot = *state_.shownSlots[i];
       const ui::Rect r{area.x + 10 + static_cast<float>(i % kStacksPerRow) * kStackStep,
                        area.y + 6 + static_cast<float>(i / kStacksPerRow) * kStackStep, kStackSize, kStackSize};
-      FramedPicture(ui, r, slot.gradeFramePath, slot.iconPath);
+      ui::DrawFramedPicture(ui, r, slot.gradeFramePath, slot.iconPath);
       const bool selected = state_.synthesisSelection == slot.marker;
       if (selected) ui.Frame(r, ui::theme::kGold, 3, 8);
       ui.Text({r.x, r.Bottom() - 22, r.w - 6, 20}, slot.numberText,
@@ -331,7 +325,7 @@ class JewelScreen final : public ui::Screen {
       if (!entry->isShown) continue;
       const ui::Rect row{area.x, y, area.w, kListRowHeight - 8};
       if (ui.Item(row, "", {.selected = entry->isSelected, .id = entry->table.jewelTableType})) entry->OnClick();
-      FramedPicture(ui, {row.x + 10, row.y + 8, 68, 68}, entry->gradeFramePath, entry->iconPath);
+      ui::DrawFramedPicture(ui, {row.x + 10, row.y + 8, 68, 68}, entry->gradeFramePath, entry->iconPath);
       ui.Text({row.x + 90, row.y + 8, 280, 32}, entry->nameText,
               {.size = ui::kLarge, .color = ui::GradeColor(entry->table.Grade)});
       if (buyList && !entry->isOwned) {
@@ -366,7 +360,7 @@ class JewelScreen final : public ui::Screen {
     const ui::Rect p{40, 190, 460, 560};
     if (ui.Panel(p)) state_.CloseTableDetail();
     if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) state_.CloseTableDetail();
-    FramedPicture(ui, {p.x + 20, p.y + 20, 90, 90}, "Textures/UI/ItemGrade_" + d.gradeText, d.iconPath);
+    ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 90, 90}, "Textures/UI/ItemGrade_" + d.gradeText, d.iconPath);
     ui.Text({p.x + 124, p.y + 24, 280, 34}, d.nameText, {.size = ui::kLarge, .color = ui::GradeColor(d.grade)});
     GradePill(ui, {p.x + 126, p.y + 66, 60, 24}, d.grade, d.gradeText);
     ui.Text({p.x + 20, p.y + 126, 200, 26}, state_.slotsText, {.color = ui::theme::kGold});
@@ -397,7 +391,7 @@ class JewelScreen final : public ui::Screen {
     const ui::Rect p{60, 250, 420, 440};
     if (ui.Panel(p)) state_.CloseJewelDetail();
     if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) state_.CloseJewelDetail();
-    FramedPicture(ui, {p.x + 20, p.y + 20, 96, 96}, d.gradeFramePath, d.iconPath);
+    ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 96, 96}, d.gradeFramePath, d.iconPath);
     ui.Text({p.x + 130, p.y + 24, 240, 34}, d.nameText, {.size = ui::kLarge, .color = ui::GradeColor(d.grade)});
     GradePill(ui, {p.x + 132, p.y + 64, 60, 24}, d.grade, d.gradeText);
     ui.Text({p.x + 204, p.y + 62, 180, 28}, d.starText, {.size = ui::kSmall, .color = ui::theme::kGold});

@@ -52,11 +52,6 @@ ImVec2 OnCircle(ImVec2 centre, float radius, float degrees) {
   return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
 }
 
-void FramedPicture(ui::Ui& ui, ui::Rect r, const std::string& framePath, const std::string& path) {
-  ui.Picture(r, framePath);
-  ui.Picture(r.Inset(r.w * 0.14f), path);
-}
-
 void GradePill(ui::Ui& ui, ui::Rect r, ItemGrade grade, const std::string& text) {
   ui.Fill(r, ui::GradeColor(grade), r.h / 2);
   ui.Text(r, text, {.size = ui::kSmall, .color = ui::theme::kTextDark, .align = ui::Align::Center});
@@ -154,7 +149,7 @@ class RelicScreen final : public ui::Screen {
     ui.Text({20, 460, 200, 22}, state_.slotText, {.size = ui::kSmall, .color = ui::theme::kGold});
     for (const RelicSlotUIItem& slot : state_.slotItems) {
       const ui::Rect r{20 + static_cast<float>(slot.SlotIndex) * 84, 482, 72, 72};
-      FramedPicture(ui, r, slot.framePath, slot.iconPath);
+      ui::DrawFramedPicture(ui, r, slot.framePath, slot.iconPath);
       if (slot.unlockBtnShown) {
         ui.Fill(r, ui::Rgb(0, 0, 0, 120), 8);
         if (ui.Button(r.Centered(70, 34), state_.unlockText,
@@ -187,7 +182,7 @@ class RelicScreen final : public ui::Screen {
       const RelicIconSlot& icon = *state_.relicIcons[i];
       const ui::Rect r{area.x + 8 + static_cast<float>(i % kIconsPerRow) * kIconStep,
                        area.y + 8 + static_cast<float>(i / kIconsPerRow) * (kIconStep + 14), kIconSize, kIconSize};
-      FramedPicture(ui, r, icon.gradeFramePath, icon.iconPath);
+      ui::DrawFramedPicture(ui, r, icon.gradeFramePath, icon.iconPath);
       if (icon.isLocked) ui.Fill(r, ui::Rgb(0, 0, 0, 130), 8);
       if (icon.isEquipped) ui.Frame(r, ui::theme::kGreen, 3, 8);
       ui.Text({r.x + 6, r.Bottom() - 22, r.w - 8, 18}, icon.levelText, {.size = ui::kSmall, .shadow = true});
@@ -211,7 +206,7 @@ class RelicScreen final : public ui::Screen {
     for (std::size_t i = 0; i < state_.selectIcons.size(); ++i) {
       const SelectedRelicIcon& entry = state_.selectIcons[i];
       const ui::Rect r{list.x + 6 + static_cast<float>(i % 5) * 90, list.y + static_cast<float>(i / 5) * 92, 80, 80};
-      FramedPicture(ui, r, entry.framePath, entry.iconPath);
+      ui::DrawFramedPicture(ui, r, entry.framePath, entry.iconPath);
       if (ui.Tap(r, "choice" + std::to_string(i), entry.nameText)) {
         state_.OnSelectedRelicClick(entry.relicType);
         break;
@@ -224,7 +219,7 @@ class RelicScreen final : public ui::Screen {
     const ui::Rect p{30, 150, 480, 660};
     if (ui.Panel(p)) info.Close();
     if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) info.Close();
-    FramedPicture(ui, {p.x + 20, p.y + 20, 110, 110}, info.framePath, info.iconPath);
+    ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 110, 110}, info.framePath, info.iconPath);
     ui.Text({p.x + 146, p.y + 26, 280, 34}, info.nameText, {.size = ui::kLarge, .color = ui::GradeColor(info.grade)});
     GradePill(ui, {p.x + 148, p.y + 68, 60, 24}, info.grade, info.gradeText);
     ui.Text({p.x + 146, p.y + 100, 280, 28}, info.levelText);

@@ -49,9 +49,7 @@ class RunesScreen final : public ui::Screen {
     }
     const ui::Rect p = kPanel;
     if (ui.Panel(p)) state_.OnCloseBtnClick();
-    ui.Text({p.x, p.y + 10, p.w, 44}, state_.screenTitle, {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
-    ui::InfoButton(ui, {p.x + 14, p.y + 16, 34, 34}, info_);
-    if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseBtnClick();
+    if (ui::DrawPanelHeader(ui, p, state_.screenTitle, info_)) state_.OnCloseBtnClick();
     ui::DrawMaterialCounter(ui, {p.x + 20, p.y + 64, 150, 32}, state_.debris);
     ui::DrawMaterialCounter(ui, {p.x + 190, p.y + 64, 150, 32}, state_.essence);
     if (ui.Button({p.Right() - 160, p.y + 60, 144, 40}, state_.offerText, {.kind = ui::ButtonKind::Gold, .size = ui::kSmall})) {

@@ -276,12 +276,7 @@ bool Ui::Button(Rect r, std::string_view label, ButtonStyle style) {
   drawList_->AddRect(p.Min(), p.Max(), Rgb(0, 0, 0, 120), rounding, 0, 1.5f);
   DrawText(p.Inset(4), label, {.size = style.size, .color = colors.text, .align = Align::Center});
   Remember(label, p, true, id);
-  if (style.sound) {
-    shownSounds_.insert(id);
-    auto [it, added] = buttonSounds_.try_emplace(id, *style.sound);
-    if (added) it->second.OnEnable();
-    if (tapped) it->second.OnClick();
-  }
+  if (style.sound) SoundButton(id, *style.sound, tapped);
   return tapped;
 }
 
@@ -297,12 +292,7 @@ bool Ui::Item(Rect r, std::string_view label, ItemStyle style) {
     DrawText(p.Inset(6), label, {.size = style.size, .color = theme::kText, .align = style.align});
     Remember(label, p, true, id);
   }
-  if (style.sound) {
-    shownSounds_.insert(id);
-    auto [it, added] = buttonSounds_.try_emplace(id, *style.sound);
-    if (added) it->second.OnEnable();
-    if (tapped) it->second.OnClick();
-  }
+  if (style.sound) SoundButton(id, *style.sound, tapped);
   return tapped;
 }
 
@@ -326,11 +316,15 @@ bool Ui::CloseButton(Rect r) {
   drawList_->AddLine(ImVec2(c.x - d, c.y - d), ImVec2(c.x + d, c.y + d), theme::kWhite, 3.0f);
   drawList_->AddLine(ImVec2(c.x - d, c.y + d), ImVec2(c.x + d, c.y - d), theme::kWhite, 3.0f);
   Remember("X", p, true, id);
+  SoundButton(id, Vandrel::QM::Core::AudioType::Close, tapped);
+  return tapped;
+}
+
+void Ui::SoundButton(std::uint64_t id, Vandrel::QM::Core::AudioType sound, bool tapped) {
   shownSounds_.insert(id);
-  auto [it, added] = buttonSounds_.try_emplace(id, Vandrel::QM::Core::AudioType::Close);
+  auto [it, added] = buttonSounds_.try_emplace(id, sound);
   if (added) it->second.OnEnable();
   if (tapped) it->second.OnClick();
-  return tapped;
 }
 
 bool Ui::Block(Rect r) { return Register(MakeId("##block"), Place(r), true); }

@@ -197,6 +197,8 @@ class Ui {
   // Registers a tappable and tells whether it was tapped this frame.
   bool Register(std::uint64_t id, Rect placed, bool enabled);
   void Remember(std::string_view text, Rect placed, bool clickable, std::uint64_t id);
+  // Keeps the click sound of a button shown this frame and plays it on a tap.
+  void SoundButton(std::uint64_t id, Vandrel::QM::Core::AudioType sound, bool tapped);
   bool IsPressing(std::uint64_t id) const;
   void DrawText(Rect placed, std::string_view text, const TextStyle& style) const;
   void ApplyEvents();

@@ -51,6 +51,18 @@ bool InfoButton(Ui& ui, Rect r, const InfoBtnItem& button) {
   return true;
 }
 
+bool DrawPanelHeader(Ui& ui, Rect panel, const std::string& title, const InfoBtnItem& info) {
+  ui.Text({panel.x, panel.y + 10, panel.w, 44}, title,
+          {.size = kTitle, .color = theme::kGold, .align = Align::Center});
+  InfoButton(ui, {panel.x + 14, panel.y + 16, 34, 34}, info);
+  return ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48});
+}
+
+void DrawFramedPicture(Ui& ui, Rect r, const std::string& framePath, const std::string& path) {
+  ui.Picture(r, framePath);
+  ui.Picture(r.Inset(r.w * 0.14f), path);
+}
+
 bool HintButton(Ui& ui, Rect r, const IntroduceButton& button) {
   const ImVec2 c = r.Center();
   const float radius = std::min(r.w, r.h) * 0.45f;

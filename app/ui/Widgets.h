@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Item.h"
 #include "core/RewardItem.h"
 #include "screens/AttributeUIItem.h"
@@ -18,6 +20,10 @@ void DrawRewardCell(Ui& ui, Rect r, const Vandrel::QM::Core::RewardItem& reward)
 void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row);
 // The round "i" of a function; a tap broadcasts the function detail.
 bool InfoButton(Ui& ui, Rect r, const InfoBtnItem& button);
+// A feature panel's title with its info button and close button; true when the close button is tapped.
+bool DrawPanelHeader(Ui& ui, Rect panel, const std::string& title, const InfoBtnItem& info);
+// A picture on its grade frame.
+void DrawFramedPicture(Ui& ui, Rect r, const std::string& framePath, const std::string& path);
 // The round "?" of a hint; a tap shows the hover panel at the pointer.
 bool HintButton(Ui& ui, Rect r, const IntroduceButton& button);
 // Health, Attack and Defense with a button to the detailed view (drawn as a popup while open).
