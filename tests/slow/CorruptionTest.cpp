@@ -246,8 +246,8 @@ TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRe
          EXPECT_EQ(p.TreasureLv(), 99);
          EXPECT_FALSE(p.UpgradeTreasure()) << "no level above the last";
          p.AddMaterialItem(MaterialItemType::Chest, 1);
-         const bool rolled = p.OpenChest() != nullptr;
-         return std::string("read as 99; upgrade refused; a chest ") + (rolled ? "gives an item" : "gives nothing");
+         EXPECT_NE(p.OpenChest(), nullptr) << "chests still roll";
+         return "read as 99; upgrade refused; a chest gives an item";
        }},
       {"a repeated jewel id", Core::JewelManager::UserDataKey,
        [](Json& json) {
@@ -303,6 +303,8 @@ TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRe
       }
       outcome = c.check(player);
     }
+    EXPECT_FALSE(Files().contains(name + ".unreadable-20260105-090000")) << "read, not kept aside";
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "nothing is logged as lost";
     StartAndPlay();
     std::printf("%s: %s; %s; %zu errors logged%s\n", c.what, outcome.c_str(),
                 Files().contains(name + ".unreadable-20260105-090000") ? "kept aside" : "read", errors.size(),
