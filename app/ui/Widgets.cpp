@@ -107,6 +107,7 @@ void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter) {
 }
 
 void DrawSettingsPanel(Ui& ui, SettingsUIControl& settings) {
+  settings.Update();
   const Rect panel{50, 250, 440, 460};
   if (ui.Panel(panel)) settings.OnCloseClick();
   ui.Text({panel.x, panel.y + 16, panel.w, 44}, settings.titleText,

@@ -25,6 +25,11 @@ void SettingsUIControl::ApplySoundVolume() {
   Engine::Device().Audio().SetMasterVolume(UserDataManage::IsOpenSound() ? 1.0f : 0.0f);
 }
 
+void SettingsUIControl::Update() {
+  RefreshMarks();
+  RefreshSound();
+}
+
 void SettingsUIControl::OnSoundToggle() {
   UserDataManage::SetIsOpenSound(!UserDataManage::IsOpenSound());
   ApplySoundVolume();

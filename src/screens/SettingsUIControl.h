@@ -25,6 +25,10 @@ class SettingsUIControl {
   // applies it when it starts, the toggle whenever it changes.
   static void ApplySoundVolume();
 
+  // Each frame while shown: the language and the sound choice may also change
+  // elsewhere (a scripted run switches the language).
+  void Update();
+
   void OnSoundToggle();
   // Only the offered languages are taken; the current one changes nothing.
   void OnLanguageClick(Localize language);

@@ -56,6 +56,15 @@ TEST_F(SettingsUIControlTest, ChoosingALanguageMarksItAndRelocalizesThePanel) {
   EXPECT_EQ(UserDataManage::GetLocalLanguage(), Localize::Chinese);
 }
 
+TEST_F(SettingsUIControlTest, FollowsALanguageChangedElsewhere) {
+  SettingsUIControl panel;
+  LanguageSetting::SetLanguageAndRefresh(Localize::Chinese);
+  panel.Update();
+  EXPECT_EQ(panel.soundText, "开");
+  EXPECT_TRUE(panel.languages[0].marked);
+  EXPECT_FALSE(panel.languages[1].marked);
+}
+
 TEST_F(SettingsUIControlTest, OnlyAnOfferedOtherLanguageChangesAnything) {
   SettingsUIControl panel;
   panel.OnLanguageClick(Localize::Japanese);
