@@ -232,8 +232,10 @@ RelicManager::RollResult RelicManager::RollSeniorRelic(BaseDataManager& wallet) 
 
 RelicManager::RollResult RelicManager::RollPaid(std::span<const ItemGrade> grades, float DoubleRate,
                                                 float TribleRate) {
+  // Announced after the roll has counted, so a roll mission sees this roll.
+  RollResult result = RollRelic(grades, DoubleRate, TribleRate);
   EventCenter::Broadcast(EGameEvent::eGameEvent_RollRelic);
-  return RollRelic(grades, DoubleRate, TribleRate);
+  return result;
 }
 
 RelicManager::RollResult RelicManager::RollRelic(std::span<const ItemGrade> grades, float DoubleRate,

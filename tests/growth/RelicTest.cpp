@@ -12,6 +12,7 @@
 #include "TableOverrideFixture.h"
 #include "battle/BattleCalculater.h"
 #include "core/ConfigLoader.h"
+#include "core/EventCenter.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ using Core::MaterialItemType;
 using Core::RelicManager;
 using Core::RelicObject;
 using Core::RelicType;
+using Vandrel::Game::Common::Callback;
 using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
 using ActionReason = PlayerManager::ActionReason;
 
 // A hero as the relics see it: its calculater and its interval-effect operation.
@@ -112,6 +115,18 @@ TEST_F(RelicTest, ASavedRecordIsCompletedFromTheTable) {
   ASSERT_EQ(pm.EquippedRelics().size(), 1u);
   EXPECT_EQ(pm.EquippedRelics()[0], a2);
   EXPECT_EQ(pm.RelicTodayFreeRoll(), 3);
+}
+
+TEST_F(RelicTest, TheRollEventComesAfterTheRollHasCounted) {
+  PlayerManager& pm = Player();
+  std::vector<std::int32_t> countsSeen;
+  EventCenter::AddListener(EGameEvent::eGameEvent_RollRelic,
+                           Callback<>(this, EGameEvent::eGameEvent_RollRelic,
+                                      [&] { countsSeen.push_back(pm.RelicRollCount()); }));
+  pm.RollJuniorRelic();
+  pm.AddMaterialItem(MaterialItemType::SecretStoneSS, 1);
+  pm.RollSeniorRelic();
+  EXPECT_THAT(countsSeen, ::testing::ElementsAre(1, 2));
 }
 
 TEST_F(RelicTest, TheFourthJuniorRollOfADayCostsAStoneAndTheNextDayBringsThreeFreeRolls) {
