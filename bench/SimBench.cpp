@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "BenchSupport.h"
-#include "player/PlayerManager.h"
 #include "sim/SimClock.h"
 #include "sim/SimPolicy.h"
 #include "sim/Simulator.h"
@@ -23,11 +22,10 @@ void SimulatedHour(benchmark::State& state) {
     state.ResumeTiming();
     {
       Sim::SimClock clock(Bench::LateGameUnixMicros());  // before the facade: its step runs first
-      PlayerManager player;
-      Sim::Simulator sim(player, clock, Sim::MakePolicy(Sim::DefaultPolicyName), Hours);
+      Sim::Simulator sim(clock, Sim::MakePolicy(Sim::DefaultPolicyName), Sim::ScheduleKind::Nonstop, Hours);
       sim.Run();
-      playerLevel = player.PlayerLv();
-      state.PauseTiming();  // the teardown's save is not play
+      playerLevel = static_cast<int>(sim.Rows().back().playerLevel);
+      state.PauseTiming();
     }
     engine.reset();
     dataDir.reset();

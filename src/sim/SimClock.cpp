@@ -9,7 +9,7 @@ SimClock::SimClock(std::int64_t startUnixMicros)
     : start_(startUnixMicros),
       frameStart_(Engine::Frames().Now()),
       listener_(Engine::Frames().AddFrameListener(
-          [this](float) { Engine::WallClock().SetFixed(start_ + Elapsed()); })) {
+          [this](float) { Engine::WallClock().SetFixed(start_ + CalendarMicros()); })) {
   Engine::WallClock().SetFixed(start_);
 }
 
@@ -18,5 +18,10 @@ SimClock::~SimClock() {
 }
 
 Engine::Ticks SimClock::Elapsed() const { return Engine::Frames().Now() - frameStart_; }
+
+void SimClock::Skip(std::int64_t micros) {
+  skipped_ += micros;
+  Engine::WallClock().SetFixed(start_ + CalendarMicros());
+}
 
 }  // namespace Sim

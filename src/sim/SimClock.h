@@ -6,10 +6,11 @@
 namespace Sim {
 
 // Ties the engine's wall clock to frame time: from the start instant on, the
-// clock shows the start plus the frame time that has passed, so everything
-// that runs on the local clock (chest upgrades, rune exploration, the daily
-// and weekly renewals) happens as it would over that much play. Made before
-// the player facade, its frame step runs first in every frame.
+// clock shows the start plus the frame time that has passed plus the time
+// skipped while the game was closed, so everything that runs on the local
+// clock (chest upgrades, rune exploration, the daily and weekly renewals)
+// happens as it would over that much play. Made before the player facade,
+// its frame step runs first in every frame.
 class SimClock {
  public:
   explicit SimClock(std::int64_t startUnixMicros);
@@ -18,13 +19,19 @@ class SimClock {
   SimClock& operator=(const SimClock&) = delete;
 
   std::int64_t StartUnixMicros() const { return start_; }
-  // Frame time since the start.
+  // Frame time since the start: the time of play.
   Engine::Ticks Elapsed() const;
   double ElapsedSeconds() const { return Engine::TicksToSeconds(Elapsed()); }
+  // Clock time since the start: play and the time skipped.
+  std::int64_t CalendarMicros() const { return Elapsed() + skipped_; }
+  double CalendarSeconds() const { return static_cast<double>(CalendarMicros()) / 1'000'000.0; }
+  // Moves the clock on without frames (the game is closed meanwhile).
+  void Skip(std::int64_t micros);
 
  private:
   std::int64_t start_;
   Engine::Ticks frameStart_;
+  std::int64_t skipped_ = 0;
   Engine::Scheduler::FrameListenerId listener_;
 };
 

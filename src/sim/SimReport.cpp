@@ -17,6 +17,7 @@ namespace {
 constexpr double UseWithinHours = 1.0;
 constexpr int LabelWidth = 24;
 constexpr int ColumnWidth = 11;
+constexpr double HoursPerDay = 24.0;
 
 std::string Hours(double hours) { return fmt::format("{:.3f}", hours); }
 
@@ -57,28 +58,40 @@ std::string XmlEscaped(const std::string& text) {
 std::string CsvText(const std::vector<Snapshot>& rows) {
   std::string text = "hours";
   for (const SnapshotField& field : SnapshotFields()) text += fmt::format(",{}", field.name);
+  text += ",active_hours";
+  for (const SnapshotField& field : RunFields()) text += fmt::format(",{}", field.name);
   text += '\n';
   for (const Snapshot& row : rows) {
     text += Hours(row.hours);
     for (const SnapshotField& field : SnapshotFields()) text += fmt::format(",{}", row.*field.member);
+    text += ',' + Hours(row.activeHours);
+    for (const SnapshotField& field : RunFields()) text += fmt::format(",{}", row.*field.member);
     text += '\n';
   }
   return text;
 }
 
-std::string SummaryTable(const std::vector<Snapshot>& checkpoints) {
+std::string SummaryTable(const std::vector<Snapshot>& checkpoints, bool inDays) {
   std::string text = fmt::format("{:<{}}", "after", LabelWidth);
-  for (const Snapshot& s : checkpoints) text += fmt::format("{:>{}}", fmt::format("{:g} h", s.hours), ColumnWidth);
+  for (const Snapshot& s : checkpoints) {
+    const std::string when = inDays ? fmt::format("day {:.3g}", s.hours / HoursPerDay) : fmt::format("{:g} h", s.hours);
+    text += fmt::format("{:>{}}", when, ColumnWidth);
+  }
   text += '\n';
-  for (const SnapshotField& field : SnapshotFields()) {
-    text += fmt::format("{:<{}}", field.label, LabelWidth);
-    for (const Snapshot& s : checkpoints) text += fmt::format("{:>{}}", s.*field.member, ColumnWidth);
-    text += '\n';
+  text += fmt::format("{:<{}}", "hours of play", LabelWidth);
+  for (const Snapshot& s : checkpoints) text += fmt::format("{:>{}.1f}", s.activeHours, ColumnWidth);
+  text += '\n';
+  for (const auto fields : {SnapshotFields(), RunFields()}) {
+    for (const SnapshotField& field : fields) {
+      text += fmt::format("{:<{}}", field.label, LabelWidth);
+      for (const Snapshot& s : checkpoints) text += fmt::format("{:>{}}", s.*field.member, ColumnWidth);
+      text += '\n';
+    }
   }
   return text;
 }
 
-std::string FeatureTable(const FeatureLog& features, double runHours) {
+std::string FeatureTable(const FeatureLog& features, double playedHours) {
   std::string text = fmt::format("{:<16}{:>12}{:>12}{:>12}   {}\n", "feature", "opens at", "opened (h)",
                                  "first use", "used within 1 h");
   for (std::size_t i = 0; i < FeatureCount; ++i) {
@@ -90,7 +103,7 @@ std::string FeatureTable(const FeatureLog& features, double runHours) {
       const double deadline = *times.unlockedAt / 3600.0 + UseWithinHours;
       if (times.firstUsedAt && *times.firstUsedAt / 3600.0 <= deadline) {
         verdict = "yes";
-      } else if (deadline <= runHours) {
+      } else if (deadline <= playedHours) {
         verdict = times.firstUsedAt ? "no (late)" : "no (never)";
       } else {
         verdict = "not yet";
@@ -111,12 +124,13 @@ std::string BattleTable(const BattleCount& battles) {
   return text;
 }
 
-std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title) {
+std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title, bool inDays) {
   constexpr double width = 900, height = 520, left = 70, right = 250, top = 50, bottom = 60;
   const double plotW = width - left - right;
   const double plotH = height - top - bottom;
-  const double lastHour = rows.empty() ? 1.0 : std::max(rows.back().hours, 1e-9);
-  const auto x = [&](double hours) { return left + plotW * hours / lastHour; };
+  const double unit = inDays ? HoursPerDay : 1.0;
+  const double lastTime = rows.empty() ? 1.0 : std::max(rows.back().hours / unit, 1e-9);
+  const auto x = [&](double time) { return left + plotW * time / lastTime; };
   const auto y = [&](double share) { return top + plotH * (1.0 - std::clamp(share, 0.0, 1.0)); };
 
   std::string svg = fmt::format(
@@ -132,22 +146,22 @@ std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title)
                        left + plotW, gy);
     svg += fmt::format("<text x=\"{}\" y=\"{:.1f}\" text-anchor=\"end\">{}%</text>\n", left - 6, gy + 4, step * 10);
   }
-  const int hourTicks = 10;
-  for (int step = 0; step <= hourTicks; ++step) {
-    const double hours = lastHour * step / hourTicks;
-    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.3g}</text>\n", x(hours),
-                       top + plotH + 18, hours);
+  const int timeTicks = 10;
+  for (int step = 0; step <= timeTicks; ++step) {
+    const double time = lastTime * step / timeTicks;
+    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.3g}</text>\n", x(time),
+                       top + plotH + 18, time);
   }
   svg += fmt::format(
       "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#444\"/>\n"
-      "<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">simulated hours</text>\n",
-      left, top, plotW, plotH, left + plotW / 2, height - 18);
+      "<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
+      left, top, plotW, plotH, left + plotW / 2, height - 18, inDays ? "calendar days" : "simulated hours");
   for (std::size_t i = 0; i < kSeries.size(); ++i) {
     const Series& series = kSeries[i];
     std::string points;
     for (const Snapshot& row : rows) {
       const double share = static_cast<double>(row.*series.member) / series.maximum;
-      points += fmt::format("{:.1f},{:.1f} ", x(row.hours), y(share));
+      points += fmt::format("{:.1f},{:.1f} ", x(row.hours / unit), y(share));
     }
     svg += fmt::format("<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"2\" points=\"{}\"/>\n", series.colour,
                        points);

@@ -9,21 +9,23 @@
 namespace Sim {
 
 // The snapshots as CSV: a header line, then one line per snapshot with the
-// simulated hours first.
+// calendar hours first, the player's state, the hours of play and what the
+// run did.
 std::string CsvText(const std::vector<Snapshot>& rows);
 
-// A table of the snapshots' fields, one column per snapshot.
-std::string SummaryTable(const std::vector<Snapshot>& checkpoints);
+// A table of the snapshots' fields, one column per snapshot, headed in
+// calendar hours or days.
+std::string SummaryTable(const std::vector<Snapshot>& checkpoints, bool inDays);
 
-// When each feature opened and was first used, in hours of the run, and
-// whether the use came within an hour of the opening.
-std::string FeatureTable(const FeatureLog& features, double runHours);
+// When each feature opened and was first used, in hours of play, and whether
+// the use came within an hour of play of the opening.
+std::string FeatureTable(const FeatureLog& features, double playedHours);
 
 // Battles won and lost in each mode.
 std::string BattleTable(const BattleCount& battles);
 
 // An SVG chart of the player level, chapter, chest level and elite over the
-// hours, each as a share of its maximum.
-std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title);
+// calendar hours or days, each as a share of its maximum.
+std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title, bool inDays);
 
 }  // namespace Sim

@@ -7,11 +7,14 @@
 #include "battle/HeadlessBattle.h"
 #include "battle/UIBattleDirector.h"
 #include "core/EnumNames.h"
+#include "core/EventCenter.h"
 #include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "player/TreasureManager.h"
 
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::BattleMode;
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::Item;
@@ -46,12 +49,46 @@ void BattleCount::Add(BattleMode battleMode, bool isWin) {
   ++(isWin ? tally.won : tally.lost);
 }
 
-Session::Session(PlayerManager& player, const SimClock& clock, double runSeconds)
-    : player_(player), clock_(clock), runSeconds_(runSeconds) {}
+Session::Session(const SimClock& clock) : clock_(clock) {}
+
+Session::~Session() { Close(); }
+
+void Session::Open(PlayerManager& player, double playSeconds) {
+  player_ = &player;
+  sittingEnd_ = Elapsed() + playSeconds;
+  held_ = HeldNow();
+  // The facade's teardown drops every listener, so each opening listens anew.
+  EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &Session::OnMaterialChanged);
+  popups_ = std::make_unique<UIPopups>();
+  home_ = std::make_unique<HomeUIControl>();
+}
+
+void Session::Close() {
+  if (player_ == nullptr) return;
+  home_.reset();
+  popups_.reset();
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
+                                       &Session::OnMaterialChanged);
+  player_ = nullptr;
+}
+
+Session::Held Session::HeldNow() const {
+  return {player_->CoinNumber(), player_->BoosterNumber(), player_->AncientEssenceNumber()};
+}
+
+// Every counter change is broadcast on its own, so a drop is a payment.
+void Session::OnMaterialChanged() {
+  if (player_ == nullptr) return;
+  const Held now = HeldNow();
+  spent.coins += std::max(0, held_.coins - now.coins);
+  spent.boosters += std::max(0, held_.boosters - now.boosters);
+  spent.essence += std::max(0, held_.essence - now.essence);
+  held_ = now;
+}
 
 void Session::Wait(double seconds) {
   Engine::Scheduler& frames = Engine::Frames();
-  const double end = std::min(Elapsed() + seconds, runSeconds_);
+  const double end = std::min(Elapsed() + seconds, sittingEnd_);
   while (Elapsed() < end) frames.Tick(HeadlessBattle::FrameSeconds);
 }
 
@@ -65,20 +102,20 @@ void Session::WaitUntil(const std::function<bool()>& done, double limitSeconds, 
 }
 
 void Session::ConfirmDialogs() {
-  while (!popups_.dialogs.empty()) {
-    popups_.dialogs.back()->OnConfirmClick();
-    popups_.RemoveClosed();
+  while (!popups_->dialogs.empty()) {
+    popups_->dialogs.back()->OnConfirmClick();
+    popups_->RemoveClosed();
   }
-  if (popups_.rewardList.visible) popups_.rewardList.OnCloseClick();
+  if (popups_->rewardList.visible) popups_->rewardList.OnCloseClick();
 }
 
 // ---- Chests
 
 void Session::OpenChests() {
-  if (home_.IsOpen || home_.autoResultBtnActive) DecideOnItemOut();
-  while (player_.ChestNumber() > 0 && !TimeUp()) {
+  if (home_->IsOpen || home_->autoResultBtnActive) DecideOnItemOut();
+  while (player_->ChestNumber() > 0 && !TimeUp()) {
     Used(Feature::Chest);
-    if (player_.IsAutoChestUnlocked()) {
+    if (player_->IsAutoChestUnlocked()) {
       AutoOpenChests();
     } else {
       OpenOneChest();
@@ -87,8 +124,8 @@ void Session::OpenChests() {
 }
 
 void Session::OpenOneChest() {
-  home_.OnBoxClick();
-  WaitUntil([this] { return home_.comparisonShown; }, ItemShowLimitSeconds, "the home screen showed no item");
+  home_->OnBoxClick();
+  WaitUntil([this] { return home_->comparisonShown; }, ItemShowLimitSeconds, "the home screen showed no item");
   DecideOnItemOut();
 }
 
@@ -96,29 +133,29 @@ void Session::OpenOneChest() {
 // that might beat the weakest hero kept.
 void Session::AutoOpenChests() {
   Used(Feature::AutoChest);
-  home_.OnAutoOpenBtnClick();
-  home_.autoBoxPanel.OnGradeClick(AutoOpenGrade());
-  home_.autoBoxPanel.OnComfirmClick();
-  const double limit = AutoSecondsPerChest * (player_.ChestNumber() + 1) + ItemShowLimitSeconds;
-  WaitUntil([this] { return !home_.isAutoOpen; }, limit, "the automatic opening did not stop");
-  if (home_.autoResultBtnActive) DecideOnItemOut();
+  home_->OnAutoOpenBtnClick();
+  home_->autoBoxPanel.OnGradeClick(AutoOpenGrade());
+  home_->autoBoxPanel.OnComfirmClick();
+  const double limit = AutoSecondsPerChest * (player_->ChestNumber() + 1) + ItemShowLimitSeconds;
+  WaitUntil([this] { return !home_->isAutoOpen; }, limit, "the automatic opening did not stop");
+  if (home_->autoResultBtnActive) DecideOnItemOut();
 }
 
 ItemGrade Session::AutoOpenGrade() const {
-  if (player_.EquipedItems().size() < TreasureManager::randomItemTypes.size()) return ItemGrade::D;
+  if (player_->EquipedItems().size() < TreasureManager::randomItemTypes.size()) return ItemGrade::D;
   ItemGrade weakest = ItemGrade::UR;
-  for (const auto& [slot, item] : player_.EquipedItems()) weakest = std::min(weakest, item->Grade());
-  return std::min(weakest, static_cast<ItemGrade>(home_.autoBoxPanel.maxItemGrade));
+  for (const auto& [slot, item] : player_->EquipedItems()) weakest = std::min(weakest, item->Grade());
+  return std::min(weakest, static_cast<ItemGrade>(home_->autoBoxPanel.maxItemGrade));
 }
 
 void Session::DecideOnItemOut() {
-  if (home_.autoResultBtnActive) home_.OnAutoResultBtnClick();
-  if (!home_.boxItem) return;
-  const auto equipped = player_.GetPartItem(home_.boxItem->ItType());
-  if (IsUpgrade(*home_.boxItem, equipped.get())) {
-    home_.OnEquipBtnClick();
+  if (home_->autoResultBtnActive) home_->OnAutoResultBtnClick();
+  if (!home_->boxItem) return;
+  const auto equipped = player_->GetPartItem(home_->boxItem->ItType());
+  if (IsUpgrade(*home_->boxItem, equipped.get())) {
+    home_->OnEquipBtnClick();
   } else {
-    home_.OnSellBtnClick();
+    home_->OnSellBtnClick();
     ConfirmDialogs();  // a rare grade asks first
   }
 }

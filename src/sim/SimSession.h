@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -37,24 +38,39 @@ struct BattleCount {
 // its slot: on average better in Health, Attack and Defense.
 bool IsUpgrade(const Vandrel::QM::Core::Item& candidate, const Vandrel::QM::Core::Item* equipped);
 
+// Coins, boosters and ancient essence paid so far, counted at every change.
+struct Spending {
+  std::int64_t coins = 0;
+  std::int64_t boosters = 0;
+  std::int64_t essence = 0;
+};
+
 // The simulated player's hands and the run's time: the home screen with the
 // shared dialogs, battles on the frame driver, and what was done so far.
 // Everything that takes time steps frames of HeadlessBattle::FrameSeconds
-// and stops early once the run's time is up.
+// and stops early once the sitting's time is up. Between sittings the game
+// is closed: the screens go with the facade, the tallies stay.
 class Session {
  public:
   // A battle still fighting after this long is left.
   static constexpr double MaxBattleSeconds = 600.0;
 
-  Session(PlayerManager& player, const SimClock& clock, double runSeconds);
+  explicit Session(const SimClock& clock);
+  ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  PlayerManager& Player() const { return player_; }
-  HomeUIControl& Home() { return home_; }
+  // The game opened on this facade, to be played for the seconds given.
+  void Open(PlayerManager& player, double playSeconds);
+  void Close();
+  bool IsOpen() const { return player_ != nullptr; }
 
+  PlayerManager& Player() const { return *player_; }
+  HomeUIControl& Home() { return *home_; }
+
+  // Seconds of play (time of closed game not counted).
   double Elapsed() const { return clock_.ElapsedSeconds(); }
-  double Remaining() const { return runSeconds_ - Elapsed(); }
+  double Remaining() const { return sittingEnd_ - Elapsed(); }
   bool TimeUp() const { return Remaining() <= 0.0; }
   void Wait(double seconds);
   // Steps frames until done() holds or the time is up; SimError after
@@ -75,18 +91,28 @@ class Session {
 
   FeatureLog features;
   BattleCount battles;
+  Spending spent;
 
  private:
+  struct Held {
+    std::int32_t coins = 0;
+    std::int32_t boosters = 0;
+    std::int32_t essence = 0;
+  };
+  Held HeldNow() const;
+  void OnMaterialChanged();
+
   void OpenOneChest();
   void AutoOpenChests();
   void DecideOnItemOut();
   Vandrel::QM::Core::ItemGrade AutoOpenGrade() const;
 
-  PlayerManager& player_;
   const SimClock& clock_;
-  double runSeconds_;
-  UIPopups popups_;
-  HomeUIControl home_;
+  PlayerManager* player_ = nullptr;
+  double sittingEnd_ = 0.0;
+  std::unique_ptr<UIPopups> popups_;
+  std::unique_ptr<HomeUIControl> home_;
+  Held held_;
 };
 
 }  // namespace Sim

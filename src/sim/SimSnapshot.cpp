@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
 #include "player/PlayerManager.h"
 #include "sim/SimSession.h"
 
@@ -43,15 +45,46 @@ constexpr std::array<SnapshotField, 31> kFields{{
     {"battles_lost", "battles lost", &Snapshot::battlesLost},
 }};
 
+constexpr std::array<SnapshotField, 11> kRunFields{{
+    {"chapter_won", "chapter battles won", &Snapshot::chapterWon},
+    {"chapter_lost", "chapter battles lost", &Snapshot::chapterLost},
+    {"arena_won", "arena battles won", &Snapshot::arenaWon},
+    {"arena_lost", "arena battles lost", &Snapshot::arenaLost},
+    {"guard_lost", "guard battles lost", &Snapshot::guardLost},
+    {"coins_spent", "coins spent", &Snapshot::coinsSpent},
+    {"boosters_spent", "boosters spent", &Snapshot::boostersSpent},
+    {"essence_spent", "ancient essence spent", &Snapshot::essenceSpent},
+    {"jewel_bonus", "jewel bonus (1/1000)", &Snapshot::jewelBonus},
+    {"badge_bonus", "badge bonus (1/1000)", &Snapshot::badgeBonus},
+    {"rune_bonus", "rune bonus (1/1000)", &Snapshot::runeBonus},
+}};
+
 std::int64_t Rounded(float value) { return std::isfinite(value) ? std::llround(value) : 0; }
+
+// Flat values and shares alike, so that any growth of the system shows.
+std::int64_t Bonus(const Vandrel::QM::Core::AttributeMap& attributes) {
+  double sum = 0.0;
+  for (const auto& [type, value] : attributes) sum += value;
+  return Rounded(static_cast<float>(sum * 1000.0));
+}
+
+BattleCount::Tally TallyOf(const BattleCount& battles, Vandrel::QM::Core::BattleMode mode) {
+  const auto it = battles.byMode.find(mode);
+  return it == battles.byMode.end() ? BattleCount::Tally{} : it->second;
+}
 
 }  // namespace
 
 std::span<const SnapshotField> SnapshotFields() { return kFields; }
+std::span<const SnapshotField> RunFields() { return kRunFields; }
 
-Snapshot TakeSnapshot(const PlayerManager& player, const BattleCount& battles, double hours) {
+Snapshot TakeSnapshot(const Session& session, double hours, double activeHours) {
+  using Vandrel::QM::Core::BattleMode;
+  const PlayerManager& player = session.Player();
+  const BattleCount& battles = session.battles;
   Snapshot s;
   s.hours = hours;
+  s.activeHours = activeHours;
   s.playerLevel = player.PlayerLv();
   s.chapter = player.ChapterLevel() - 1 + (player.IsChapterModePassed() ? 1 : 0);
   s.elite = player.EliteModeCurLevelID() - 1 + (player.eliteModeManager->isAllLevelPassed ? 1 : 0);
@@ -91,6 +124,19 @@ Snapshot TakeSnapshot(const PlayerManager& player, const BattleCount& battles, d
   s.missions = missions.NextMissonId - 1 - static_cast<std::int64_t>(missions.ActiveMissons.size());
   s.battlesWon = battles.won;
   s.battlesLost = battles.lost;
+  const BattleCount::Tally chapter = TallyOf(battles, BattleMode::ChapterMode);
+  const BattleCount::Tally arena = TallyOf(battles, BattleMode::Challenge);
+  s.chapterWon = chapter.won;
+  s.chapterLost = chapter.lost;
+  s.arenaWon = arena.won;
+  s.arenaLost = arena.lost;
+  s.guardLost = TallyOf(battles, BattleMode::GuardMode).lost;
+  s.coinsSpent = session.spent.coins;
+  s.boostersSpent = session.spent.boosters;
+  s.essenceSpent = session.spent.essence;
+  s.jewelBonus = Bonus(player.jewelManager->attributes);
+  s.badgeBonus = Bonus(player.badgeManager->AllAttributes());
+  s.runeBonus = Bonus(player.RuneAttribute());
   return s;
 }
 

@@ -6,11 +6,12 @@ class PlayerManager;
 
 namespace Sim {
 
-struct BattleCount;
+class Session;
 
 // The player's progress at one moment of a run.
 struct Snapshot {
-  double hours = 0.0;  // simulated hours since the start of the run
+  double hours = 0.0;        // calendar hours since the start of the run
+  double activeHours = 0.0;  // hours of play since the start of the run
   std::int64_t playerLevel = 0;
   std::int64_t chapter = 0;  // levels passed
   std::int64_t elite = 0;    // levels passed
@@ -42,6 +43,19 @@ struct Snapshot {
   std::int64_t missions = 0;  // claimed
   std::int64_t battlesWon = 0;
   std::int64_t battlesLost = 0;
+  // What this run did so far.
+  std::int64_t chapterWon = 0;
+  std::int64_t chapterLost = 0;
+  std::int64_t arenaWon = 0;
+  std::int64_t arenaLost = 0;
+  std::int64_t guardLost = 0;
+  std::int64_t coinsSpent = 0;
+  std::int64_t boostersSpent = 0;
+  std::int64_t essenceSpent = 0;
+  // The sum of the attribute values that each growth system adds, in thousandths.
+  std::int64_t jewelBonus = 0;
+  std::int64_t badgeBonus = 0;
+  std::int64_t runeBonus = 0;
 };
 
 struct SnapshotField {
@@ -49,9 +63,12 @@ struct SnapshotField {
   const char* label;  // summary row
   std::int64_t Snapshot::*member;
 };
-// Every field but the time, in column order.
+// Every field but the times, in column order: the player's state, then
+// (RunFields) what the run did.
 std::span<const SnapshotField> SnapshotFields();
+std::span<const SnapshotField> RunFields();
 
-Snapshot TakeSnapshot(const PlayerManager& player, const BattleCount& battles, double hours);
+// The state of the open game of the session.
+Snapshot TakeSnapshot(const Session& session, double hours, double activeHours);
 
 }  // namespace Sim

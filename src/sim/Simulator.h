@@ -6,6 +6,7 @@
 #include "engine/Scheduler.h"
 #include "sim/SimClock.h"
 #include "sim/SimPolicy.h"
+#include "sim/SimSchedule.h"
 #include "sim/SimSession.h"
 #include "sim/SimSnapshot.h"
 
@@ -13,51 +14,64 @@ class PlayerManager;
 
 namespace Sim {
 
-// Plays the player for a number of hours with a policy, on the real facade
-// and battles, with frame time driving the wall clock. It records a snapshot
-// every ten simulated minutes, at the summary's hours and at the end, checks the
-// invariants at every snapshot and after saves, and stops with
+// Plays the player with a policy on a schedule of sittings, on the real facade
+// and battles, with frame time driving the wall clock. Each sitting opens the
+// game (a new facade on the saved player) and closes it again; between
+// sittings only the clock moves. It records a snapshot every ten minutes of
+// play, at the summary's moments and at the end, checks the invariants at
+// every snapshot, after saves and at every close, and stops with
 // InvariantViolation when one breaks.
 class Simulator {
  public:
   static constexpr double RowMinutes = 10.0;
-  // Snapshots of the summary, besides the end.
-  static constexpr double CheckpointHours[] = {1.0, 2.0, 5.0, 10.0, 24.0};
+  // Snapshots of the summary, besides the end, in calendar hours.
+  static constexpr double NonstopCheckpointHours[] = {1.0, 2.0, 5.0, 10.0, 24.0};
+  static constexpr double ScheduleCheckpointDays[] = {1.0, 2.0, 5.0, 10.0, 20.0, 30.0, 45.0, 60.0};
   // Every this many saves the files are read back.
   static constexpr int SaveCheckEvery = 5;
 
   struct Progress {
-    double hours = 0.0;
+    double hours = 0.0;  // calendar
     double runHours = 0.0;
     Snapshot snapshot;
   };
 
-  // The clock must have been made before the facade (it runs first in every frame).
-  Simulator(PlayerManager& player, const SimClock& clock, std::unique_ptr<Policy> policy, double runHours);
+  // The clock must have been made before any facade (it runs first in every frame).
+  Simulator(SimClock& clock, std::unique_ptr<Policy> policy, ScheduleKind schedule, double runHours);
   ~Simulator();
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  // Plays until the time is up.
+  // Plays every sitting.
   void Run();
 
-  // Called once every simulated minute.
+  // Called once every minute of play.
   std::function<void(const Progress&)> onProgress;
 
   const std::vector<Snapshot>& Rows() const { return rows_; }
   const std::vector<Snapshot>& Checkpoints() const { return checkpoints_; }
   const Session& GetSession() const { return session_; }
   double RunHours() const { return runHours_; }
+  ScheduleKind Schedule() const { return schedule_; }
+  // Calendar hours so far.
+  double Hours() const;
 
  private:
+  void OpenGame(const Sitting& sitting);
+  void CloseGame();
+  void PlaySitting();
   void OnFrame();
+  // The summary's snapshots due by this calendar hour (the game is open).
+  void TakeCheckpoints(double upToHours, bool atTheirHour);
   Snapshot Take() const;
   void CheckInvariants() const;
 
-  PlayerManager& player_;
-  const SimClock& clock_;
+  SimClock& clock_;
   std::unique_ptr<Policy> policy_;
+  ScheduleKind schedule_;
   double runHours_;
+  std::vector<double> checkpointHours_;
+  std::unique_ptr<PlayerManager> player_;
   Session session_;
   std::vector<Snapshot> rows_;
   std::vector<Snapshot> checkpoints_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +15,7 @@
 #include "sim/SimClock.h"
 #include "sim/SimInvariants.h"
 #include "sim/SimReport.h"
+#include "sim/SimSchedule.h"
 #include "sim/Simulator.h"
 #include "support/CliRun.h"
 #include "support/TestEnv.h"
@@ -39,11 +43,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// A CSV row without its time and the run's own battle counts (the last two columns).
-std::string PlayerColumns(const std::string& row) {
-  const std::size_t first = row.find(',');
-  const std::size_t last = row.rfind(',', row.rfind(',') - 1);
-  return row.substr(first, last - first);
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::istringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+// A CSV row's player state: the columns after the time up to the run's own counts.
+std::vector<std::string> PlayerColumns(const std::string& header, const std::string& row) {
+  const auto names = Cells(header);
+  const auto cells = Cells(row);
+  const auto runCounts = std::find(names.begin(), names.end(), "battles_won") - names.begin();
+  return {cells.begin() + 1, cells.begin() + runCounts};
 }
 
 // A well-formedness check for the SVG: every tag closed in order, every
@@ -136,14 +148,56 @@ TEST_F(SimCliTest, AFolderWithAPlayerIsContinued) {
   const auto nextRows = Lines(ReadText(dir / "next.csv"));
   ASSERT_GE(nextRows.size(), 2u);
   // The continued run starts where the first ended.
-  EXPECT_EQ(PlayerColumns(nextRows[1]), PlayerColumns(firstRows.back()));
+  EXPECT_EQ(PlayerColumns(nextRows[0], nextRows[1]), PlayerColumns(firstRows[0], firstRows.back()));
+}
+
+// Rows every ten minutes of play, timed on the calendar: the casual player
+// plays 12:30-12:45 and 20:00-20:15, and the game is closed in between.
+TEST_F(SimCliTest, AScheduleTimesItsRowsOnTheCalendar) {
+  const fs::path dir = NewDir();
+  const CliRun run = RunCli("sim --quiet --data-dir " + dir.string() + " --schedule casual --days 1 --seed 1 --start " +
+                            kStart + " --csv " + (dir / "run.csv").string());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto rows = Lines(ReadText(dir / "run.csv"));
+  const auto names = Cells(rows[0]);
+  const auto active = std::find(names.begin(), names.end(), "active_hours") - names.begin();
+  ASSERT_LT(active, static_cast<std::ptrdiff_t>(names.size()));
+  std::vector<std::pair<std::string, std::string>> times;
+  for (std::size_t i = 1; i < rows.size(); ++i) times.emplace_back(Cells(rows[i])[0], Cells(rows[i])[active]);
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"3.500", "0.000"}, {"3.667", "0.167"}, {"11.083", "0.333"}, {"11.250", "0.500"}};
+  EXPECT_EQ(times, expected);
+  EXPECT_NE(run.out.find("day 0.469"), std::string::npos) << run.out;  // the summary counts calendar days
+}
+
+TEST(SimScheduleTest, SittingsFollowTheLocalDayAndAreCutToTheRun) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::int64_t hour = 3'600'000'000;
+  const std::int64_t minute = hour / 60;
+  const std::int64_t start = 1'767'603'600'000'000;  // 2026-01-05 09:00 UTC
+  const auto daily = Sim::Sittings(Sim::ScheduleKind::Daily, start, 24 * hour);
+  ASSERT_EQ(daily.size(), 3u);  // the day from 09:00 holds 12:30, 20:00 and the next 08:00
+  EXPECT_EQ(daily[0].from, 3 * hour + 30 * minute);
+  EXPECT_EQ(daily[1].to, 12 * hour + 20 * minute);
+  EXPECT_EQ(daily[2].from, 23 * hour);
+  std::int64_t played = 0;
+  for (const auto& sitting : daily) played += sitting.to - sitting.from;
+  EXPECT_EQ(played, 2 * hour);
+  // A run ending inside a window plays its part.
+  const auto cut = Sim::Sittings(Sim::ScheduleKind::Casual, start, 11 * hour + 10 * minute);
+  ASSERT_EQ(cut.size(), 2u);
+  EXPECT_EQ(cut[1].to - cut[1].from, 10 * minute);
+  EXPECT_EQ(Sim::Sittings(Sim::ScheduleKind::Nonstop, start, 5 * hour).size(), 1u);
 }
 
 TEST_F(SimCliTest, WrongArgumentsPrintTheUsage) {
   const fs::path dir = NewDir();
-  for (const std::string& arguments : {std::string("--policy lazy"), std::string("--hours 0"),
-                                       std::string("--start 2026-13-45T09:00:00")}) {
-    const CliRun run = RunCli("sim --data-dir " + dir.string() + " --hours 1 " + arguments);
+  for (const std::string& arguments :
+       {std::string("--hours 1 --policy lazy"), std::string("--hours 0"),
+        std::string("--hours 1 --start 2026-13-45T09:00:00"), std::string("--schedule daily --hours 1"),
+        std::string("--schedule weekly --days 1"), std::string("--days 1 --hours 1"), std::string("--seed 1")}) {
+    const CliRun run = RunCli("sim --data-dir " + dir.string() + " " + arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE((run.out + run.err).find("--policy"), std::string::npos) << arguments;
   }
@@ -202,9 +256,11 @@ TEST_F(SimInvariantTest, ASaveThatNoLongerMatchesIsFound) {
 
 TEST_F(SimInvariantTest, ARunOnACorruptedStateStops) {
   Sim::SimClock clock(Engine::WallClock().NowUnixMicros());
-  PlayerManager player;
-  Sim::Simulator sim(player, clock, Sim::MakePolicy(Sim::DefaultPolicyName), 0.1);
-  player.baseDataManager->chestNum = -1;
+  {
+    PlayerManager player;
+    player.baseDataManager->chestNum = -1;
+  }  // saved so at teardown, and loaded by the run's first sitting
+  Sim::Simulator sim(clock, Sim::MakePolicy(Sim::DefaultPolicyName), Sim::ScheduleKind::Nonstop, 0.1);
   EXPECT_THROW(sim.Run(), Sim::InvariantViolation);
 }
 
