@@ -18,6 +18,7 @@
 #include "engine/FileUtil.h"
 #include "persistence/IUserDataAccess.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/PlayerRecords.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
@@ -93,21 +94,23 @@ class Workspace {
   std::unique_ptr<LocalUserDataAccesser> store_;
 };
 
-// Bytes in, record or no record out, through the save store: the bytes are the
-// record's file. What reads must save and read back as the same record.
-template <class Manager>
-void ReadRecordInput(std::string_view bytes) {
+// A record's key on the first line, then the bytes of its file; record or no
+// record out, through the save store. What reads must save and read back as
+// the same record.
+inline void ReadRecordInput(std::string_view input) {
+  const std::size_t newline = input.find('\n');
+  if (newline == std::string_view::npos) return;
+  const PlayerRecord* record = FindPlayerRecord(input.substr(0, newline));
+  if (record == nullptr) return;
   Workspace& workspace = Workspace::Get();
   LocalUserDataAccesser& store = workspace.Store();
-  const std::string path = store.GetPathByKeyName(Manager::UserDataKey);
-  workspace.WriteFile(path, bytes);
-  Manager record;
-  if (store.LoadManagerData(record, Manager::UserDataKey)) {
-    const std::string text = RecordJsonText(record);
-    if (!store.SaveManagerDate(record, Manager::UserDataKey)) Finding("a record that read does not save");
-    Manager again;
-    if (!store.LoadManagerData(again, Manager::UserDataKey)) Finding("a saved record does not read");
-    if (RecordJsonText(again) != text) Finding("a record does not read back as itself");
+  workspace.WriteFile(store.GetPathByKeyName(record->key), input.substr(newline + 1));
+  const std::optional<std::string> stored = store.ReadRecordText(record->key);
+  if (const std::optional<std::string> text = stored ? record->reread(*stored) : std::nullopt) {
+    if (!store.WriteRecordTexts({{record->key, *text}})) Finding("a record that read does not save");
+    const std::optional<std::string> saved = store.ReadRecordText(record->key);
+    if (!saved) Finding("a saved record does not read");
+    if (record->reread(*saved) != text) Finding("a record does not read back as itself");
   }
   workspace.ClearSaves();
 }

@@ -82,7 +82,16 @@ seed_target() {
   local t=$1 dir="$corpus/$1"
   mkdir -p "$dir"
   case "$t" in
-    record_*) seed_records; cp -n "$corpus/.saves/${t#record_}"/* "$dir"/ 2>/dev/null || true ;;
+    record)
+      seed_records
+      # Each seed names its record by its file key on its first line.
+      for saved in "$corpus"/.saves/*/*; do
+        local name key
+        name=$(basename "$(dirname "$saved")")
+        case "$name" in BadgeManager) key= ;; MissionManager) key=MissionManger ;; *) key=$name ;; esac
+        [ -f "$dir/$name-$(basename "$saved")" ] ||
+          { printf '%s\n' "$key" | cat - "$saved" >"$dir/$name-$(basename "$saved")"; }
+      done ;;
     config_table)
       find data/Config -name '*.json' -not -path '*/Localization/*' | while read -r table; do
         cp -n "$table" "$dir/$(basename "$table")"

@@ -43,6 +43,8 @@ void Mission::ActivitateMission() {
 }
 
 void Mission::CheckMissionFinish() {
+  // Reached from the bus, not through the facade's record slot.
+  if (PlayerManager* player = PlayerManager::Instance()) player->missionManager.MarkChanged();
   if (UpdatePrograss) UpdatePrograss();
   if (currentPrograss >= targetValue) FinishTask();
   EventCenter::Broadcast(EGameEvent::eGameEvent_AdvanceNewTask, ID);

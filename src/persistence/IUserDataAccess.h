@@ -69,9 +69,9 @@ class IUserDataAccess {
 
   // False when there is no record: no file, an empty one, or one that does not
   // hold the record (that file is kept aside first). dataObj is only changed
-  // when a record was read.
+  // when a record was read; then fileText, when given, holds the file's text.
   template <class T>
-  bool LoadManagerData(T& dataObj, const std::string& keyName);
+  bool LoadManagerData(T& dataObj, const std::string& keyName, std::string* fileText = nullptr);
   template <class T>
   bool LoadBasicObjectData(T& dataObj, const std::string& keyName) {
     return LoadManagerData(dataObj, keyName);
@@ -101,8 +101,8 @@ class IUserDataAccess {
 };
 
 template <class T>
-bool IUserDataAccess::LoadManagerData(T& dataObj, const std::string& keyName) {
-  const std::optional<std::string> text = ReadRecordText(keyName);
+bool IUserDataAccess::LoadManagerData(T& dataObj, const std::string& keyName, std::string* fileText) {
+  std::optional<std::string> text = ReadRecordText(keyName);
   if (!text) return false;
   const std::optional<Json> json = ParseRecordText(*text);
   if (!json) {
@@ -115,5 +115,6 @@ bool IUserDataAccess::LoadManagerData(T& dataObj, const std::string& keyName) {
     KeepUnreadable(keyName, std::string("it does not hold the record: ") + e.what());
     return false;
   }
+  if (fileText) *fileText = std::move(*text);
   return true;
 }

@@ -1,10 +1,12 @@
 #include "player/PlayerManager.h"
 
+#include <fmt/format.h>
+
 #include "core/EventCenter.h"
-#include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/PlayerRecords.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -67,79 +69,76 @@ void PlayerManager::Teardown() {
   live_ = false;
 }
 
-// Loads the record under the manager's key, or creates the default and writes
-// it at once so that a fresh file exists from the first start.
-template <class Manager>
-void PlayerManager::LoadManager(std::unique_ptr<Manager>& slot) {
-  auto record = std::make_unique<Manager>();
-  if (!userDataAccesser->LoadManagerData(*record, Manager::UserDataKey)) {
-    record = std::make_unique<Manager>(Manager::Default());
-    userDataAccesser->SaveManagerDate(*record, Manager::UserDataKey);
-  }
-  slot = std::move(record);
-}
-
 void PlayerManager::LoadData() {
   userDataAccesser = std::make_unique<LocalUserDataAccesser>(1);
-  LoadManager(baseDataManager);
-  LoadManager(itemManager);
-  LoadManager(treasureManager);
-  LoadManager(chapterModeManager);
-  LoadManager(eliteModeManager);
-  LoadManager(missionManager);
-  LoadManager(guardModeManager);
-  LoadManager(jewelManager);
-  jewelManager->Init();
-  LoadManager(badgeManager);
-  badgeManager->FillBadgeInfo();
-  LoadManager(heroModeManager);
-  heroModeManager->ReadContentData();
-  LoadManager(relicManager);
-  relicManager->ReadData();
-  // The team's dodge cap outside battle follows the equipped relics.
-  Vandrel::QM::Core::CharacterAttributes::SetDodgeChanceLimitSource([] {
-    const PlayerManager* facade = Instance();
-    return facade ? facade->GetModifiedDodgeChanceLimit() : Vandrel::QM::Core::ItemHelper::DodgeChanceLimit;
-  });
-  LoadManager(runeManager);
-  runeManager->Init();
-  LoadManager(storeInfoManager);
-  LoadManager(simPVPManager);
-  simPVPManager->FreshRankInfo();
-
-  // Last: the missions' progress rules read every other record.
-  missionManager->Init();
+  const auto records = PlayerRecords();
+  written_.assign(records.size(), {});
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const PlayerRecord& record = records[i];
+    if (std::optional<std::string> fileText = record.load(*this, *userDataAccesser)) {
+      written_[i] = {record.changes(*this), std::move(*fileText)};
+    } else {
+      // A fresh file exists from the first start; one that could not be
+      // written is tried again by the next save.
+      record.setDefault(*this);
+      std::string text = record.text(*this);
+      if (userDataAccesser->WriteRecordTexts({{record.key, text}})) written_[i] = {record.changes(*this), std::move(text)};
+    }
+    record.afterLoad(*this);
+  }
   // First computation: no event.
   playerAttributes = itemManager->GetRecalculatedAttributes(CollectGrowthContributions());
 }
 
 SaveResult PlayerManager::SaveData() {
-  auto batch = userDataAccesser->BeginBatch();
-  batch.Add(*itemManager, ItemManager::UserDataKey);
-  batch.Add(*baseDataManager, BaseDataManager::UserDataKey);
-  batch.Add(*treasureManager, TreasureManager::UserDataKey);
-  batch.Add(*chapterModeManager, ChapterModeManager::UserDataKey);
-  batch.Add(*eliteModeManager, EliteModeManager::UserDataKey);
-  batch.Add(*missionManager, Vandrel::QM::Core::MissionManager::UserDataKey);
-  batch.Add(*guardModeManager, GuardModeManager::UserDataKey);
-  batch.Add(*jewelManager, Vandrel::QM::Core::JewelManager::UserDataKey);
-  batch.Add(*badgeManager, Vandrel::QM::Core::BadgeManager::UserDataKey);
-  batch.Add(*heroModeManager, Vandrel::QM::Core::HeroModeManager::UserDataKey);
-  batch.Add(*relicManager, Vandrel::QM::Core::RelicManager::UserdataKey);
-  batch.Add(*runeManager, Vandrel::QM::Core::RuneManager::UserdataKey);
-  batch.Add(*storeInfoManager, Vandrel::QM::Core::StoreInfoManager::UserDataKey);
-  batch.Add(*simPVPManager, SimPVPManager::UserDataKey);
-  const SaveResult result = batch.Commit();
+  const auto records = PlayerRecords();
+  RecordTexts changed;
+  std::vector<std::pair<std::size_t, std::uint64_t>> changedAt;
+  SaveResult result;
+  for (const PlayerRecord* record : PlayerRecordsInSaveOrder()) {
+    const auto index = static_cast<std::size_t>(record - records.data());
+    const std::uint64_t changes = record->changes(*this);
+    if (changes == written_[index].changes) continue;
+    std::string text;
+    try {
+      text = record->text(*this);
+    } catch (const std::exception& e) {
+      result = {false, fmt::format("record \"{}\" could not be written as JSON: {}", record->key, e.what())};
+      break;
+    }
+    if (text == written_[index].text) {
+      written_[index].changes = changes;
+      continue;
+    }
+    changed.emplace_back(record->key, std::move(text));
+    changedAt.emplace_back(index, changes);
+  }
+  if (result.ok && !changed.empty()) result = userDataAccesser->WriteRecordTexts(changed);
   ++saveCount_;
   if (!result.ok) {
     ++failedSaveCount_;
     GameLog::LogError("saving failed, the previous save is kept: " + result.error);
+    return result;
+  }
+  for (std::size_t k = 0; k < changed.size(); ++k) {
+    written_[changedAt[k].first] = {changedAt[k].second, std::move(changed[k].second)};
   }
   return result;
 }
 
+std::optional<std::string> PlayerManager::FindUnmarkedChange() const {
+  const auto records = PlayerRecords();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].changes(*this) == written_[i].changes && records[i].text(*this) != written_[i].text) {
+      return records[i].key;
+    }
+  }
+  return std::nullopt;
+}
+
 void PlayerManager::Update(float dt) {
-  treasureManager->Update(dt);
+  // Most frames only advance the chest's timer, which is not saved.
+  if (treasureManager.Unmarked().Update(dt)) treasureManager.MarkChanged();
   addTime += Engine::SecondsToTicks(dt);
   if (addTime >= saveTime) {
     addTime = 0;

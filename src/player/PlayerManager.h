@@ -25,6 +25,7 @@
 #include "persistence/IUserDataAccess.h"
 #include "player/BaseDataManager.h"
 #include "player/ItemManager.h"
+#include "player/RecordSlot.h"
 #include "player/TreasureManager.h"
 
 // The one object through which screens, battles and modes read and change the
@@ -49,9 +50,13 @@ class PlayerManager {
   bool IsLive() const { return live_; }
 
   void LoadData();
-  // Writes every record; a failure is logged and reported, the old files stay
-  // and the next autosave tries again.
+  // Writes the records that changed since they were last written; a failure
+  // is logged and reported, the old files stay and the next autosave tries
+  // again.
   SaveResult SaveData();
+  // The key of a record that changed since it was last written although its
+  // slot counted no change (a change the next save would miss).
+  std::optional<std::string> FindUnmarkedChange() const;
   // The per-frame step (the engine calls it every frame).
   void Update(float dt);
   void OnApplicationPause(bool paused);
@@ -65,24 +70,24 @@ class PlayerManager {
 
   std::unique_ptr<IUserDataAccess> userDataAccesser;
 
-  // The manager records, in load order. Each feature adds its manager here,
-  // to LoadData and SaveData in PlayerManager.cpp, and its forwards in a
-  // section below with their bodies in PlayerManager<Feature>.cpp.
+  // The manager records. Each feature adds its manager here, to the records
+  // of player/PlayerRecords.cpp, and its forwards in a section below with
+  // their bodies in PlayerManager<Feature>.cpp.
 
-  std::unique_ptr<BaseDataManager> baseDataManager;
-  std::unique_ptr<ItemManager> itemManager;
-  std::unique_ptr<TreasureManager> treasureManager;
-  std::unique_ptr<ChapterModeManager> chapterModeManager;
-  std::unique_ptr<EliteModeManager> eliteModeManager;
-  std::unique_ptr<Vandrel::QM::Core::MissionManager> missionManager;
-  std::unique_ptr<GuardModeManager> guardModeManager;
-  std::unique_ptr<Vandrel::QM::Core::JewelManager> jewelManager;
-  std::unique_ptr<Vandrel::QM::Core::BadgeManager> badgeManager;
-  std::unique_ptr<Vandrel::QM::Core::HeroModeManager> heroModeManager;
-  std::unique_ptr<Vandrel::QM::Core::RelicManager> relicManager;
-  std::unique_ptr<Vandrel::QM::Core::RuneManager> runeManager;
-  std::unique_ptr<Vandrel::QM::Core::StoreInfoManager> storeInfoManager;
-  std::unique_ptr<SimPVPManager> simPVPManager;
+  RecordSlot<BaseDataManager> baseDataManager;
+  RecordSlot<ItemManager> itemManager;
+  RecordSlot<TreasureManager> treasureManager;
+  RecordSlot<ChapterModeManager> chapterModeManager;
+  RecordSlot<EliteModeManager> eliteModeManager;
+  RecordSlot<Vandrel::QM::Core::MissionManager> missionManager;
+  RecordSlot<GuardModeManager> guardModeManager;
+  RecordSlot<Vandrel::QM::Core::JewelManager> jewelManager;
+  RecordSlot<Vandrel::QM::Core::BadgeManager> badgeManager;
+  RecordSlot<Vandrel::QM::Core::HeroModeManager> heroModeManager;
+  RecordSlot<Vandrel::QM::Core::RelicManager> relicManager;
+  RecordSlot<Vandrel::QM::Core::RuneManager> runeManager;
+  RecordSlot<Vandrel::QM::Core::StoreInfoManager> storeInfoManager;
+  RecordSlot<SimPVPManager> simPVPManager;
 
   // The hero team's current attributes; never saved.
   Vandrel::QM::Core::CharacterAttributes playerAttributes;
@@ -434,8 +439,13 @@ class PlayerManager {
   void Unsubscribe();
   void Teardown();
 
-  template <class Manager>
-  void LoadManager(std::unique_ptr<Manager>& slot);
+  // What was last written of each record (in load order): its slot's change
+  // count then and its text.
+  struct WrittenRecord {
+    std::uint64_t changes = 0;
+    std::string text;
+  };
+  std::vector<WrittenRecord> written_;
 
   // The growth seam of the team's attributes: jewels, badges and runes each
   // fill their own map of GrowthContributions (ItemManager.h) here, one line

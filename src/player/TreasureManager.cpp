@@ -147,13 +147,15 @@ std::int32_t TreasureManager::GetNeedMaxBooster() const {
   return Saturating::FloatToInt32(std::ceil(upgradeInfo.UpgradeTimeLeft() / BoosterTime));
 }
 
-void TreasureManager::Update(float deltaTime) {
+bool TreasureManager::Update(float deltaTime) {
   timer += deltaTime;
-  if (timer < 1.0f) return;
+  if (timer < 1.0f) return false;
+  timer = 0.0f;
   if (upgradeInfo.isUpgrading && upgradeInfo.UpgradeTimeLeft() <= 0.0f && treasureLv < ConfigLoader::MaxTreasureLv) {
     FinishUpgrade();
+    return true;
   }
-  timer = 0.0f;
+  return false;
 }
 
 // One level per finished upgrade, with the new level's fresh track.

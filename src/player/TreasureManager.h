@@ -80,8 +80,9 @@ class TreasureManager {
   // Boosters that would finish the running upgrade at once.
   std::int32_t GetNeedMaxBooster() const;
 
-  // Once per second: finishes an upgrade whose time has run out.
-  void Update(float deltaTime);
+  // Once per second: finishes an upgrade whose time has run out; true when it
+  // did (only then does a saved field change).
+  bool Update(float deltaTime);
 
   std::int32_t treasureLv = 1;
   std::map<Vandrel::QM::Core::ItemGrade, GradeRange> genGradeDict;

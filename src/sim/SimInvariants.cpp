@@ -12,6 +12,7 @@
 #include "core/Json.h"
 #include "growth/JewelManager.h"
 #include "player/PlayerManager.h"
+#include "player/PlayerRecords.h"
 
 using namespace Vandrel::QM::Core;
 
@@ -134,44 +135,25 @@ void CheckMissionChain(const PlayerManager& player, Checks& checks) {
   }
 }
 
-template <class T>
-std::optional<std::string> RoundTripMismatch(const T& record, std::string_view key) {
-  const Json saved = record;
-  const Json again = saved.get<T>();
-  if (saved == again) return std::nullopt;
-  return fmt::format("the record \"{}\" does not read back equal from its JSON", key);
+std::optional<std::string> RoundTripMismatch(const PlayerManager& player, const PlayerRecord& record) {
+  const std::string text = record.text(player);
+  if (record.reread(text) == text) return std::nullopt;
+  return fmt::format("the record \"{}\" does not read back equal from its JSON", record.key);
 }
 
-template <class T>
-std::optional<std::string> SaveMismatch(const PlayerManager& player, const T& record, const std::string& key) {
-  T read;
-  if (!player.userDataAccesser->LoadManagerData(read, key)) {
-    return fmt::format("the save file of the record \"{}\" cannot be read back", key);
-  }
-  if (Json(read) == Json(record)) return std::nullopt;
-  return fmt::format("the save file of the record \"{}\" does not read back equal to the record", key);
+std::optional<std::string> SaveMismatch(const PlayerManager& player, const PlayerRecord& record) {
+  const std::optional<std::string> stored = player.userDataAccesser->ReadRecordText(record.key);
+  const std::optional<std::string> read = stored ? record.reread(*stored) : std::nullopt;
+  if (!read) return fmt::format("the save file of the record \"{}\" cannot be read back", record.key);
+  if (*read == record.text(player)) return std::nullopt;
+  return fmt::format("the save file of the record \"{}\" does not read back equal to the record", record.key);
 }
 
-// Calls check(record, key) on every record in save order; the first failure.
+// Calls check(player, record) on every record in save order; the first failure.
 template <class Check>
-std::optional<std::string> EachRecord(const PlayerManager& p, const Check& check) {
-  for (auto failure : {
-           check(*p.itemManager, ItemManager::UserDataKey),
-           check(*p.baseDataManager, BaseDataManager::UserDataKey),
-           check(*p.treasureManager, TreasureManager::UserDataKey),
-           check(*p.chapterModeManager, ChapterModeManager::UserDataKey),
-           check(*p.eliteModeManager, EliteModeManager::UserDataKey),
-           check(*p.missionManager, MissionManager::UserDataKey),
-           check(*p.guardModeManager, GuardModeManager::UserDataKey),
-           check(*p.jewelManager, JewelManager::UserDataKey),
-           check(*p.badgeManager, BadgeManager::UserDataKey),
-           check(*p.heroModeManager, HeroModeManager::UserDataKey),
-           check(*p.relicManager, RelicManager::UserdataKey),
-           check(*p.runeManager, RuneManager::UserdataKey),
-           check(*p.storeInfoManager, StoreInfoManager::UserDataKey),
-           check(*p.simPVPManager, SimPVPManager::UserDataKey),
-       }) {
-    if (failure) return failure;
+std::optional<std::string> EachRecord(const PlayerManager& player, const Check& check) {
+  for (const PlayerRecord* record : PlayerRecordsInSaveOrder()) {
+    if (auto failure = check(player, *record)) return failure;
   }
   return std::nullopt;
 }
@@ -184,15 +166,15 @@ std::optional<std::string> FindViolation(const PlayerManager& player) {
   CheckModes(player, checks);
   CheckGrowth(player, checks);
   CheckMissionChain(player, checks);
-  checks.Merge(
-      EachRecord(player, [](const auto& record, std::string_view key) { return RoundTripMismatch(record, key); }));
+  checks.Merge(EachRecord(player, RoundTripMismatch));
+  if (const auto unmarked = player.FindUnmarkedChange()) {
+    checks.Expect(false, "the record \"{}\" changed but its change was not counted", *unmarked);
+  }
   return checks.Failure();
 }
 
 std::optional<std::string> FindSaveMismatch(const PlayerManager& player) {
-  return EachRecord(player, [&player](const auto& record, const std::string& key) {
-    return SaveMismatch(player, record, key);
-  });
+  return EachRecord(player, SaveMismatch);
 }
 
 }  // namespace Sim

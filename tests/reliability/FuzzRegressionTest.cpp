@@ -9,21 +9,7 @@
 
 #include "FuzzInputs.h"
 #include "ScriptParser.h"
-#include "economy/MissionManager.h"
-#include "economy/StoreInfoManager.h"
 #include "engine/FileUtil.h"
-#include "growth/BadgeManager.h"
-#include "growth/JewelManager.h"
-#include "growth/RelicManager.h"
-#include "growth/RuneManager.h"
-#include "modes/ChapterModeManager.h"
-#include "modes/EliteModeManager.h"
-#include "modes/GuardModeManager.h"
-#include "modes/HeroModeManager.h"
-#include "modes/SimPVPManager.h"
-#include "player/BaseDataManager.h"
-#include "player/ItemManager.h"
-#include "player/TreasureManager.h"
 
 namespace {
 
@@ -33,20 +19,7 @@ using Input = std::function<void(std::string_view)>;
 
 const std::map<std::string, Input>& Targets() {
   static const std::map<std::string, Input> targets{
-      {"record_BaseDataManager", fuzz::ReadRecordInput<BaseDataManager>},
-      {"record_ItemManager", fuzz::ReadRecordInput<ItemManager>},
-      {"record_TreasureManager", fuzz::ReadRecordInput<TreasureManager>},
-      {"record_ChapterModeManager", fuzz::ReadRecordInput<ChapterModeManager>},
-      {"record_EliteModeManager", fuzz::ReadRecordInput<EliteModeManager>},
-      {"record_MissionManager", fuzz::ReadRecordInput<Core::MissionManager>},
-      {"record_GuardModeManager", fuzz::ReadRecordInput<GuardModeManager>},
-      {"record_JewelManager", fuzz::ReadRecordInput<Core::JewelManager>},
-      {"record_BadgeManager", fuzz::ReadRecordInput<Core::BadgeManager>},
-      {"record_HeroModeManager", fuzz::ReadRecordInput<Core::HeroModeManager>},
-      {"record_RelicManager", fuzz::ReadRecordInput<Core::RelicManager>},
-      {"record_RuneManager", fuzz::ReadRecordInput<Core::RuneManager>},
-      {"record_StoreInfoManager", fuzz::ReadRecordInput<Core::StoreInfoManager>},
-      {"record_SimPVPManager", fuzz::ReadRecordInput<SimPVPManager>},
+      {"record", fuzz::ReadRecordInput},
       {"config_table", fuzz::ReadConfigTableInput},
       {"localization", fuzz::ReadLocalizationInput},
       {"ui_script",

@@ -13,6 +13,7 @@
 #include "battle/UIBattleDirector.h"
 #include "persistence/FileSignUtil.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/PlayerRecords.h"
 
 using namespace reliability;
 using Vandrel::QM::Core::BattleMode;
@@ -20,24 +21,6 @@ using Vandrel::QM::Core::MaterialItemType;
 namespace Core = Vandrel::QM::Core;
 
 namespace {
-
-struct RecordKind {
-  std::string key;
-  std::function<std::string()> defaultText;  // the text of Default(), as a fresh start writes it
-};
-
-template <class Manager>
-RecordKind Kind() {
-  return {Manager::UserDataKey, [] { return RecordJsonText(Manager::Default()); }};
-}
-
-std::vector<RecordKind> RecordKinds() {
-  return {Kind<BaseDataManager>(),          Kind<ItemManager>(),           Kind<TreasureManager>(),
-          Kind<ChapterModeManager>(),       Kind<EliteModeManager>(),      Kind<Core::MissionManager>(),
-          Kind<GuardModeManager>(),         Kind<Core::JewelManager>(),    Kind<Core::BadgeManager>(),
-          Kind<Core::HeroModeManager>(),    Kind<Core::RelicManager>(),    Kind<Core::RuneManager>(),
-          Kind<Core::StoreInfoManager>(),   Kind<SimPVPManager>()};
-}
 
 std::string Encrypt(const std::string& text) {
   return std::string(AsText(FileSignUtil::EncryptBytesToBytes_Aes(AsBytes(text), FileSignUtil::aesKey())));
@@ -188,10 +171,10 @@ class CorruptionTest : public SaveFaultTest {
 TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOthersStay) {
   const auto damages = Damages();
   int tried = 0;
-  for (const RecordKind& kind : RecordKinds()) {
-    const std::string name = kind.key + ".json";
+  for (const PlayerRecord& record : PlayerRecords()) {
+    const std::string name = std::string(record.key) + ".json";
     ASSERT_TRUE(pristine.contains(name)) << name;
-    const std::string text = RecordText(kind.key);
+    const std::string text = RecordText(record.key);
     for (const Damage& damage : damages) {
       SCOPED_TRACE(name + ", " + damage.name);
       const std::string damaged = damage.make(pristine.at(name), text);
@@ -214,12 +197,12 @@ TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOth
           EXPECT_EQ(files.at(kept), damaged) << "the damaged file is kept as it was";
           EXPECT_FALSE(errors.empty()) << "the loss is logged";
         }
-        EXPECT_EQ(Outline(RecordText(kind.key)), Outline(kind.defaultText())) << "the record starts from its default";
+        EXPECT_EQ(Outline(RecordText(record.key)), Outline(record.defaultText())) << "the record starts from its default";
       }
       ++tried;
     }
   }
-  std::printf("%d damaged record files tried (%zu records, %zu kinds of damage)\n", tried, RecordKinds().size(),
+  std::printf("%d damaged record files tried (%zu records, %zu kinds of damage)\n", tried, PlayerRecords().size(),
               damages.size());
 }
 

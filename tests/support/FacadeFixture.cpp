@@ -36,6 +36,7 @@ void FacadeTest::SetUp() {
 }
 
 void FacadeTest::TearDown() {
+  ExpectEveryChangeCounted();
   player_.reset();
   EventCenter::Cleanup();
   Engine::SetPresentation(nullptr);
@@ -64,8 +65,15 @@ PlayerManager& FacadeTest::Player() {
 }
 
 PlayerManager& FacadeTest::RestartPlayer() {
+  ExpectEveryChangeCounted();
   player_.reset();
   return Player();
+}
+
+void FacadeTest::ExpectEveryChangeCounted() const {
+  if (player_) {
+    EXPECT_EQ(player_->FindUnmarkedChange(), std::nullopt) << "a change that saving would miss";
+  }
 }
 
 std::string FacadeTest::SaveFilePath(const std::string& key) const {

@@ -48,6 +48,10 @@ class FacadeTest : public TestEnv {
   virtual void Listen(Vandrel::Game::Common::EGameEvent event);
 
  private:
+  // Every record whose slot counted no change since it was saved still has
+  // its saved text.
+  void ExpectEveryChangeCounted() const;
+
   std::unique_ptr<PlayerManager> player_;
 };
 

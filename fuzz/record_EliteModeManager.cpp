@@ -1,8 +1,0 @@
-// The EliteModeManager record file read through the save store.
-#include "FuzzInputs.h"
-#include "modes/EliteModeManager.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ReadRecordInput<EliteModeManager>({reinterpret_cast<const char*>(data), size});
-  return 0;
-}

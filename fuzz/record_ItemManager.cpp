@@ -1,8 +1,0 @@
-// The ItemManager record file read through the save store.
-#include "FuzzInputs.h"
-#include "player/ItemManager.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ReadRecordInput<ItemManager>({reinterpret_cast<const char*>(data), size});
-  return 0;
-}

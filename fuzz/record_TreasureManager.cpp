@@ -1,8 +1,0 @@
-// The TreasureManager record file read through the save store.
-#include "FuzzInputs.h"
-#include "player/TreasureManager.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ReadRecordInput<TreasureManager>({reinterpret_cast<const char*>(data), size});
-  return 0;
-}
