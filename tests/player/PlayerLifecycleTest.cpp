@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -176,4 +179,52 @@ TEST_F(PlayerLifecycleTest, AFailedSaveIsReportedKeepsTheOldFilesAndIsRetried) {
   EXPECT_EQ(player->SaveCount(), 2);
   EXPECT_EQ(player->FailedSaveCount(), 1);
   EXPECT_EQ(SavedCoins(), 31);
+}
+
+// A save replaces only the files whose record changed; an unchanged game's
+// saves (the autosave, the exit save) replace none.
+TEST_F(PlayerLifecycleTest, ASaveWritesOnlyTheRecordsThatChanged) {
+  // A replaced file is a new one.
+  const auto fileNumbers = [this] {
+    std::map<std::string, ino_t> numbers;
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      struct stat info {};
+      ::stat(entry.path().c_str(), &info);
+      numbers[entry.path().filename().string()] = info.st_ino;
+    }
+    return numbers;
+  };
+  player = std::make_unique<PlayerManager>();
+  ASSERT_TRUE(player->SaveData());  // the records that loading filled in from the tables
+  const auto loaded = fileNumbers();
+  StepFrames(120, 1.0f);
+  EXPECT_EQ(player->SaveCount(), 2);
+  EXPECT_EQ(fileNumbers(), loaded) << "nothing changed, nothing is written";
+
+  SetCoins(31);
+  ASSERT_TRUE(player->SaveData());
+  const auto saved = fileNumbers();
+  const std::string changed = BaseDataManager::UserDataKey + std::string(".json");
+  EXPECT_NE(saved.at(changed), loaded.at(changed));
+  EXPECT_EQ(SavedCoins(), 31);
+  for (const auto& [name, number] : loaded) {
+    if (name != changed) {
+      EXPECT_EQ(saved.at(name), number) << name << " is not written";
+    }
+  }
+
+  SetCoins(31);  // counted, but the text is the one written
+  player.reset();
+  EXPECT_EQ(fileNumbers(), saved) << "the exit save of an unchanged game writes nothing";
+}
+
+// A change made behind the record's slot is found by the check that the
+// simulator and the facade tests run.
+TEST_F(PlayerLifecycleTest, AChangeThatWasNotCountedIsFound) {
+  player = std::make_unique<PlayerManager>();
+  EXPECT_EQ(player->FindUnmarkedChange(), std::nullopt);
+  player->baseDataManager.Unmarked().gemNum += 5;
+  EXPECT_EQ(player->FindUnmarkedChange(), std::optional<std::string>(BaseDataManager::UserDataKey));
+  player->baseDataManager.MarkChanged();
+  EXPECT_EQ(player->FindUnmarkedChange(), std::nullopt);
 }
