@@ -61,9 +61,10 @@ int Encrypt(const SaveOptions& options) {
 
 // How a record file reads in the store.
 std::string ReadState(const std::string& path) {
-  const auto content = Engine::ReadWholeFile(path);
-  if (!content) return "cannot be opened";
-  const RecordFileText decoded = DecodeRecordFile(*content, /*isEncrypt=*/true);
+  const Engine::FileRead read = Engine::ReadRegularFile(path);
+  if (read.NotOurs()) return "unreadable (" + read.Problem() + ")";
+  if (!read.Ok()) return "cannot be opened";
+  const RecordFileText decoded = DecodeRecordFile(read.content, /*isEncrypt=*/true);
   if (decoded.Empty()) return "empty (no record)";
   if (!ParseRecordText(decoded.text)) return "unreadable";
   return decoded.encrypted ? "reads (encrypted)" : "reads (plain JSON)";
@@ -84,7 +85,7 @@ int Show(const SaveOptions& options) {
     std::error_code sizeError;
     const auto size = fs::file_size(file, sizeError);
     std::cout << file.filename().string() << '\t' << (sizeError ? 0 : size) << " bytes\t" << state << '\n';
-    if (state == "unreadable" || state == "cannot be opened") exitCode = Fail(file.string() + ": " + state);
+    if (state.starts_with("unreadable") || state == "cannot be opened") exitCode = Fail(file.string() + ": " + state);
   }
   return exitCode;
 }

@@ -1,34 +1,81 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 namespace Engine {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string content;
+std::string FileRead::Problem() const {
+  switch (status) {
+    case Status::Read: return "read";
+    case Status::Missing:
+    case Status::CannotOpen: return std::strerror(error);
+    case Status::NotARegularFile: return "not a regular file";
+    case Status::TooLarge: return fmt::format("larger than {} MB", kMaxReadBytes >> 20);
+  }
+  return "unknown";
+}
+
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  FileRead result;
+  // Non-blocking, so that opening a FIFO without a writer returns at once.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    result.error = errno;
+    result.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::CannotOpen;
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.status = FileRead::Status::NotARegularFile;
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    result.status = FileRead::Status::TooLarge;
+    return result;
+  }
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
+      result.error = errno;
+      result.status = FileRead::Status::CannotOpen;
+      result.content.clear();
+      break;
     }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) {
+      result.status = FileRead::Status::Read;
+      break;
+    }
+    // It may have grown since fstat.
+    if (result.content.size() + static_cast<std::size_t>(n) > maxBytes) {
+      result.status = FileRead::Status::TooLarge;
+      result.content.clear();
+      break;
+    }
+    result.content.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return content;
+  return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  FileRead read = ReadRegularFile(path);
+  if (!read.Ok()) return std::nullopt;
+  return std::move(read.content);
 }
 
 namespace {

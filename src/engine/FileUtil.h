@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,7 +7,27 @@
 
 namespace Engine {
 
-// Whole-file reads; nullopt when the file does not exist or cannot be read.
+// The most a record or preferences file may hold; anything larger is not one.
+inline constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+// How reading a file went. Only regular files are read, so a FIFO or a link to
+// a device neither blocks nor reads for ever.
+struct FileRead {
+  enum class Status { Read, Missing, CannotOpen, NotARegularFile, TooLarge };
+  Status status = Status::Missing;
+  std::string content;  // when Read
+  int error = 0;        // errno when Missing or CannotOpen
+
+  bool Ok() const { return status == Status::Read; }
+  // A file that is there but is no file of ours (a device, a FIFO, too large).
+  bool NotOurs() const { return status == Status::NotARegularFile || status == Status::TooLarge; }
+  // Why it was not read, for messages.
+  std::string Problem() const;
+};
+
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
+
+// Whole-file reads; nullopt when the file is missing or is not read (see ReadRegularFile).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes to "<path>.tmp-<pid>" in the same folder (mode 0600), optionally

@@ -25,9 +25,13 @@ std::optional<int> IntValue(const nlohmann::json& value) {
 }  // namespace
 
 Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
-  const auto text = ReadWholeFile(filePath_);
-  if (!text || text->empty()) return;
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  const FileRead read = ReadRegularFile(filePath_);
+  if (read.NotOurs()) {
+    GameLog::LogError("preferences file is " + read.Problem() + ", starting from defaults: " + filePath_);
+    return;
+  }
+  if (!read.Ok() || read.content.empty()) return;
+  const auto json = nlohmann::json::parse(read.content, nullptr, false);
   if (!json.is_object()) {
     GameLog::LogError("preferences file is not readable, starting from defaults: " + filePath_);
     return;

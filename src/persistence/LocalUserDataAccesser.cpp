@@ -102,12 +102,16 @@ std::string LocalUserDataAccesser::GetPathByKeyName(const std::string& keyName) 
 
 std::optional<std::string> LocalUserDataAccesser::ReadRecordText(const std::string& keyName) {
   const std::string path = GetPathByKeyName(keyName);
-  const std::optional<std::string> content = Engine::ReadWholeFile(path);
-  if (!content) {
-    if (PathExists(path)) KeepUnreadable(keyName, "it cannot be opened");
+  const Engine::FileRead read = Engine::ReadRegularFile(path);
+  if (!read.Ok()) {
+    if (read.NotOurs()) {
+      KeepUnreadable(keyName, "it is " + read.Problem());
+    } else if (PathExists(path)) {
+      KeepUnreadable(keyName, "it cannot be opened");
+    }
     return std::nullopt;
   }
-  RecordFileText decoded = DecodeRecordFile(*content, isEncrypt);
+  RecordFileText decoded = DecodeRecordFile(read.content, isEncrypt);
   if (decoded.Empty()) return std::nullopt;
   return std::move(decoded.text);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,19 @@ TEST_F(LocalUserDataAccesserTest, AnUnreadableFileIsKeptAsideUnderAFreeName) {
   EXPECT_EQ(ReadFile(folder / "Broken.json.unreadable-20260105-090000"), garbage);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[0].find("Broken.json.unreadable-20260105-090000"), std::string::npos) << errors[0];
+}
+
+TEST_F(LocalUserDataAccesserTest, ARecordThatIsNoRegularFileIsKeptAsideWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((folder / "Fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "Zero.json");
+  for (const char* key : {"Fifo", "Zero"}) {
+    EXPECT_EQ(Load(key, false).padding, "untouched") << key;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(key) + ".json")))) << key;
+  }
+  EXPECT_EQ(FileNames(folder), (std::set<std::string>{"Fifo.json.unreadable-20260105-090000",
+                                                      "Zero.json.unreadable-20260105-090000"}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
 }
 
 TEST_F(LocalUserDataAccesserTest, AFileSavedByAnotherInstallationReads) {
