@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "ExitGuard.h"
 #include "MainScene.h"
 #include "ScriptRunner.h"
 #include "Screenshot.h"
 #include "SdlDevice.h"
 #include "core/Json.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "engine/Paths.h"
@@ -54,14 +56,23 @@ std::unique_ptr<Sim::SimClock> MakeClock(const ClientOptions& options) {
 
 int RunHeadless(const ClientOptions& options) {
   const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
+  const Engine::DataFolderLock lock(dataDir);
   Engine::Start(MakeSettings(options, dataDir));
+  int exitCode = 0;
   {
     const auto clock = MakeClock(options);
     PlayerManager facade;
-    for (int i = 0; i < options.frames; ++i) Engine::Frames().Tick(kFrameSeconds);
+    const ExitGuard::Armed armed(facade);
+    for (int i = 0; i < options.frames && !ExitGuard::QuitRequested(); ++i) Engine::Frames().Tick(kFrameSeconds);
+    // Without a window nobody sees the log: a lost save is said on stderr.
+    const SaveResult last = facade.SaveData();
+    if (!last.ok) {
+      std::fprintf(stderr, "chestbound: the last save failed, the previous save is kept: %s\n", last.error.c_str());
+      exitCode = 1;
+    }
   }
   Engine::Shutdown();
-  return 0;
+  return exitCode;
 }
 
 class Window {
@@ -189,6 +200,7 @@ class Client {
 
  private:
   bool PollEvents() {
+    if (ExitGuard::QuitRequested()) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       switch (event.type) {
@@ -303,7 +315,9 @@ int RunWindowed(const ClientOptions& options) {
   }
   Window window;
   if (!window.Open(script.has_value())) return 1;
+  ExitGuard::WatchDisplay();
   const std::string dataDir = Engine::ResolveDataDir(options.dataDir, &SdlDevice::DefaultDataPath);
+  const Engine::DataFolderLock lock(dataDir);
   auto device = std::make_unique<SdlDevice>(dataDir);
   SdlDevice& sdlDevice = *device;
   Engine::Start(MakeSettings(options, dataDir), std::move(device));
@@ -320,5 +334,13 @@ int RunWindowed(const ClientOptions& options) {
 
 int RunClient(const ClientOptions& options) {
   GameLog::SetEnabled(options.log);
-  return options.headless ? RunHeadless(options) : RunWindowed(options);
+  ExitGuard::InstallHandlers();
+  try {
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
+  } catch (const Engine::DataFolderInUse& e) {
+    std::fprintf(stderr, "chestbound: %s\n", e.what());
+  } catch (const std::exception& e) {  // a damaged table, missing settings, any escaped error
+    ExitGuard::ReportStop(e.what(), ExitGuard::FinalSaveResult());
+  }
+  return 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ExitGuard.h"
 #include "player/PlayerManager.h"
 #include "screens/TipsUIControl.h"
 #include "screens/UIPopups.h"
@@ -27,4 +28,5 @@ class MainScene {
   TipsUIControl tips_;
   UIPopups popups_;
   GuidePanel guide_;
+  ExitGuard::Armed armed_{facade_};  // last, so that it goes first
 };

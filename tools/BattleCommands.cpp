@@ -15,6 +15,7 @@
 #include "core/Item.h"
 #include "core/ItemHelper.h"
 #include "core/Json.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
@@ -137,6 +138,7 @@ int FightHeroRoad(PlayerManager& player, const BattleOptions& options) {
 }
 
 int RunBattle(const CliContext& context, const BattleOptions& options) {
+  const Engine::DataFolderLock lock(options.dataDir);
   Engine::Settings settings;
   settings.resourcesDir = Engine::ResolveResourcesDir(context.resourcesDir);
   settings.dataDir = options.dataDir;
@@ -190,7 +192,7 @@ void RegisterBattleCommands(CLI::App& app, CliContext& context) {
     }
     try {
       context.exitCode = RunBattle(context, *options);
-    } catch (const std::exception& e) {  // unreadable tables or settings
+    } catch (const std::exception& e) {  // unreadable tables or settings, a data folder in use
       std::cerr << "chestbound-cli: battle: " << e.what() << '\n';
       context.exitCode = 1;
     }

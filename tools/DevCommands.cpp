@@ -18,6 +18,7 @@
 #include "Commands.h"
 #include "DevPlayer.h"
 #include "core/ConfigLoader.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
@@ -77,6 +78,7 @@ int RunOnPlayer(const CliContext& context, const CLI::App& command, const DevOpt
   if (fixedTime) Engine::WallClock().SetFixed(*fixedTime);
   int exitCode = 0;
   try {
+    const Engine::DataFolderLock lock(options.dataDir);
     PlayerManager player;
     try {
       change(player);
@@ -89,7 +91,7 @@ int RunOnPlayer(const CliContext& context, const CLI::App& command, const DevOpt
     }
     const SaveResult saved = player.SaveData();
     if (!saved.ok) exitCode = Fail("saving the player failed: " + saved.error);
-  } catch (const std::exception& e) {  // unreadable tables or settings
+  } catch (const std::exception& e) {  // unreadable tables or settings, a data folder in use
     exitCode = Fail(e.what());
   }
   Engine::Shutdown();

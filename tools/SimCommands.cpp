@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
@@ -140,6 +141,7 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
   Engine::Start(settings);
   int exitCode = 0;
   try {
+    const Engine::DataFolderLock lock(options.dataDir);  // for the whole run, whatever its sessions
     Sim::SimClock clock(start);  // before the facade: its step runs first in every frame
     Sim::Simulator sim(clock, Sim::MakePolicy(options.policy), *Sim::ParseSchedule(options.schedule),
                        RunHours(options));
@@ -161,7 +163,7 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
     if (exitCode == 0 && !options.quiet) bar.Finish();
     PrintSummary(sim, options, start);
     if (!WriteOutputs(sim, options)) exitCode = 1;
-  } catch (const std::exception& e) {  // unreadable tables or settings
+  } catch (const std::exception& e) {  // unreadable tables or settings, a data folder in use
     std::cerr << "chestbound-cli: sim: " << e.what() << '\n';
     exitCode = 1;
   }
