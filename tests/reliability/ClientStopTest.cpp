@@ -46,11 +46,12 @@ TEST_F(ClientStopTest, StopSignalsEndTheGameThroughItsSave) {
 }
 
 TEST_F(ClientStopTest, ALastSaveThatFailsIsExitOneWithALine) {
-  // No room to write: the save fails instead of the process dying of SIGXFSZ.
-  // Its stderr goes into the pipe of stdout, which the limit does not cover.
-  const CliRun run =
-      RunCommand("(ulimit -f 0; exec " CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1 --data-dir " + data +
-                 " 2>&1)");
+  // No room to write a new player's records: the save fails instead of the
+  // process dying of SIGXFSZ. Its stderr goes into the pipe of stdout, which
+  // the limit does not cover.
+  const CliRun run = RunCommand("(ulimit -f 0; exec " CHESTBOUND_BINARY_DIR
+                                "/chestbound --headless --frames 1 --data-dir " +
+                                data + "/new 2>&1)");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("chestbound: the last save failed, the previous save is kept:"), std::string::npos)
       << run.out;
