@@ -203,6 +203,22 @@ void Chest(Ui& ui, Rect r, const Paint& paint) {
   ui.Fill(Rect{box.x, box.y, box.w, box.h}.Centered(box.w * 0.16f, box.h * 0.3f), paint(theme::kGold));
 }
 
+// An arena ticket: a red stub with its perforation and two crossed blades.
+void Ticket(Ui& ui, Rect r, const Paint& paint) {
+  const Rect stub = r.Centered(r.w * 0.84f, r.h * 0.56f);
+  ui.Fill(stub, paint(Rgb(200, 60, 60)), stub.h * 0.15f);
+  ui.Frame(stub, paint(Rgb(120, 30, 30)), std::max(1.5f, r.w * 0.03f), stub.h * 0.15f);
+  const float cut = stub.x + stub.w * 0.72f;
+  for (float y = stub.y + stub.h * 0.12f; y < stub.Bottom() - stub.h * 0.1f; y += stub.h * 0.2f) {
+    ui.Line({cut, y}, {cut, y + stub.h * 0.1f}, paint(Rgb(255, 210, 200)), std::max(1.0f, r.w * 0.02f));
+  }
+  const ImVec2 c{stub.x + stub.w * 0.36f, stub.y + stub.h * 0.5f};
+  const float s = stub.h * 0.3f;
+  ui.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, paint(theme::kWhite), std::max(1.5f, s * 0.25f));
+  ui.Line({c.x - s, c.y - s}, {c.x + s, c.y + s}, paint(theme::kWhite), std::max(1.5f, s * 0.25f));
+  ui.Circle({cut + (stub.Right() - cut) * 0.5f, c.y}, s * 0.45f, paint(theme::kGold));
+}
+
 struct MaterialLook {
   MaterialItemType type;
   const char* letters;
@@ -219,7 +235,7 @@ constexpr MaterialLook kMaterialLooks[] = {
     {MaterialItemType::SecretStoneA, "A", Rgb(194, 100, 253), 6},
     {MaterialItemType::SecretStoneSS, "SS", Rgb(255, 162, 0), 6}, {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
     {MaterialItemType::Rune, "R", Rgb(120, 170, 255), 0},         {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
-    {MaterialItemType::ArenaEntry, "PK", Rgb(230, 90, 90), 4},     {MaterialItemType::HeroItem, "H", Rgb(200, 200, 200), 0},
+    {MaterialItemType::HeroItem, "H", Rgb(200, 200, 200), 0},
 };
 
 void Shape(Ui& ui, Rect r, std::string_view letters, Color color, int sides, const Paint& paint) {
@@ -246,6 +262,10 @@ bool Material(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
   }
   if (name == "Chest") {
     Chest(ui, r, paint);
+    return true;
+  }
+  if (name == "ArenaEntry") {
+    Ticket(ui, r, paint);
     return true;
   }
   const auto type = MemberNamed<MaterialItemType>(name);

@@ -15,7 +15,9 @@ std::string RewardItem::GetIconPath() const {
   if (type >= ToInt(MaterialItemType::Coin) && type <= ToInt(MaterialItemType::Booster)) {
     return "Textures/Items/" + IconName();
   }
-  if (type >= ToInt(MaterialItemType::JewelKey) && type <= ToInt(MaterialItemType::SecretStoneSS)) {
+  // Arena tickets are handed out as rewards too, so they need a picture of their own.
+  if ((type >= ToInt(MaterialItemType::JewelKey) && type <= ToInt(MaterialItemType::SecretStoneSS)) ||
+      rewardItemType == MaterialItemType::ArenaEntry) {
     return "Textures/Icon/Material/" + IconName();
   }
   return {};

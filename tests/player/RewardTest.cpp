@@ -38,7 +38,8 @@ TEST(RewardItemTest, IconPathsByMaterial) {
       {MaterialItemType::JewelKey, "Textures/Icon/Material/Icon_JewelKey"},
       {MaterialItemType::SecretStoneSS, "Textures/Icon/Material/Icon_SecretStoneSS"},
       {MaterialItemType::Jewel, ""},
-      {MaterialItemType::ArenaEntry, ""},
+      {MaterialItemType::ArenaEntry, "Textures/Icon/Material/Icon_ArenaEntry"},
+      {MaterialItemType::HeroItem, ""},
   };
   for (const auto& [type, path] : cases) EXPECT_EQ(RewardItem(type, 1).GetIconPath(), path) << EnumText(type);
 
