@@ -40,6 +40,7 @@ constexpr Shape kShapes[] = {
     {"frames", 1, kScriptMaxFrames, true, "frames N"},
     {"wait", 1, kScriptMaxWaitSeconds, false, "wait SECONDS"},
     {"quit", 0, 0, false, "quit"},
+    {"check-layout", 0, 0, false, "check-layout"},
 };
 
 bool ReadNumbers(const Shape& shape, ScriptCommand& command) {
@@ -68,7 +69,7 @@ std::optional<ScriptCommand> ParseScriptLine(int line, const std::string& text, 
   const auto space = text.find_first_of(" \t");
   command.verb = text.substr(0, space);
   const std::string rest = space == std::string::npos ? std::string() : Trim(text.substr(space));
-  if (command.verb == "click-text" || command.verb == "expect-text") {
+  if (command.verb == "click-text" || command.verb == "expect-text" || command.verb == "expect-no-text") {
     const std::string wanted = Unquote(rest);
     if (wanted.empty()) {
       error = command.verb + " needs a text";

@@ -108,6 +108,16 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
     std::string what = "\"" + args[0] + "\" is not on screen; on screen:";
     for (const ui::RegisteredText& text : ui.LastFrameTexts()) what += " \"" + text.text + "\"";
     return Fail(command, what);
+  } else if (command.verb == "expect-no-text") {
+    for (const ui::RegisteredText& text : ui.LastFrameTexts()) {
+      if (text.text.find(args[0]) != std::string::npos) return Fail(command, "\"" + text.text + "\" is on screen");
+    }
+  } else if (command.verb == "check-layout") {
+    const auto faults = ui.LastFrameLayoutFaults();
+    if (faults.empty()) return true;
+    std::string what;
+    for (const ui::LayoutFault& fault : faults) what += "\n  " + fault.what;
+    return Fail(command, std::to_string(faults.size()) + " layout faults:" + what);
   } else if (command.verb == "drag") {
     const ImVec2 from = Point(command.numbers, 0);
     const ImVec2 to = Point(command.numbers, 2);

@@ -11,7 +11,8 @@
 
 // Runs a UI script against the real window, one command a line:
 //   click X Y | click-text TEXT | drag X1 Y1 X2 Y2 | frames N | wait SECONDS
-//   shot FILE.png | expect-text TEXT | language english|chinese|traditionalchinese | quit
+//   shot FILE.png | expect-text TEXT | expect-no-text TEXT | language english|chinese|traditionalchinese
+//   check-layout (no text beyond its box or on another, no picture without a path) | quit
 // '#' starts a comment. Commands that take frames feed the pointer before
 // each frame; the others run between frames against the frame just drawn.
 class ScriptRunner {

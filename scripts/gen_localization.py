@@ -528,6 +528,8 @@ SCREEN_TEXTS = OrderedDict([
     ("UI_ChestNextLevel", T("NEXT: Lv.{0}", "下一级：Lv.{0}", "下一級：Lv.{0}")),
     ("UI_ChestMaxLevel", T("MAX LEVEL", "已满级", "已滿級")),
     ("UI_RuneMaxLevel", T("MaxLv:{0}", "最高Lv:{0}", "最高Lv:{0}")),
+    # Units of the short counts: "scale:sign" from the smallest; the Chinese count by ten thousands.
+    ("UI_CountUnits", T("1000:K,1000000:M,1000000000:B", "10000:万,100000000:亿", "10000:萬,100000000:億")),
     ("UI_PerHour", T("{0}/h", "{0}/小时", "{0}/小時")),
     ("UI_DiscountOff", T("{0}% OFF", "减{0}%", "減{0}%")),
     ("UI_MyName", T("My Name Here", "我的名字", "我的名字")),
@@ -637,6 +639,7 @@ SCREEN_TEXTS = OrderedDict([
     ("UI_Collect", T("Collect", "领取", "領取")),
     ("UI_ChooseRune", T("Choose a rune to explore", "选择探索的符文", "選擇探索的符文")),
     ("UI_ExploreIncome", T("Essence waiting", "待领取精华", "待領取精華")),
+    ("UI_RuneExploration", T("Rune Exploration", "符文探索", "符文探索")),
     ("UI_HeroProofs", T("Hero Proofs", "英雄证明", "英雄證明")),
     ("UI_ChooseDifficulty", T("Choose a difficulty", "选择难度", "選擇難度")),
     ("UI_Played", T("Played", "已挑战", "已挑戰")),

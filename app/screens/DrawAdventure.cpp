@@ -57,8 +57,10 @@ class AdventureView final : public ui::Screen {
     ui.Text({0, kTop + 4, ui::kWindowWidth, 40}, title_, {.size = ui::kLarge, .align = ui::Align::Center});
     DrawChapter(ui, {10, 160, 520, 240});
     DrawElite(ui, {10, 410, 520, 210});
-    DrawGuardTile(ui, {10, 630, 255, 220});
-    DrawHeroRoadTile(ui, {275, 630, 255, 220});
+    ui::DrawModeTile(ui, {10, 630, 255, 220},
+                     {guardTitle_, guardInfo_, "Textures/UI/BuffLogo/Buff_Defense", guardLock_, enterText_, "GuardMode"});
+    ui::DrawModeTile(ui, {275, 630, 255, 220}, {heroRoadTitle_, heroRoadInfo_, "Textures/UI/Other/HeroRoad_Boss",
+                                                heroRoadLock_, enterText_, "HeroRoad"});
     if (elite_.isListShown) DrawEliteList(ui);
     if (elite_.isQuickWinPanelShown) DrawQuickWin(ui);
     for (auto* request : {&chapter_.requestBattle, &elite_.requestBattle}) {
@@ -96,29 +98,6 @@ class AdventureView final : public ui::Screen {
     if (ui.Button({r.Right() - 166, r.Bottom() - 76, 150, 60}, elite_.fightText,
                   {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "elite"})) {
       elite_.OnFightBtnClick();
-    }
-  }
-
-  void DrawGuardTile(ui::Ui& ui, ui::Rect r) {
-    Card(ui, r);
-    ui.Text({r.x + 16, r.y + 10, 160, 34}, guardTitle_, {.size = ui::kLarge, .color = ui::theme::kGold});
-    ui::InfoButton(ui, {r.Right() - 46, r.y + 10, 32, 32}, guardInfo_);
-    ui.Picture({r.x + (r.w - 80) / 2, r.y + 54, 80, 80}, "Textures/UI/BuffLogo/Buff_Defense");
-    if (!guardLock_.IsUnlocked()) return ui::DrawLockCover(ui, r, guardLock_.unlockLvLabel);
-    if (ui.Button({r.x + (r.w - 150) / 2, r.Bottom() - 70, 150, 56}, enterText_, {.id = "guard"})) {
-      ui::Screens().Open("GuardMode");
-    }
-  }
-
-  void DrawHeroRoadTile(ui::Ui& ui, ui::Rect r) {
-    Card(ui, r);
-    ui.Text({r.x + 16, r.y + 10, 160, 34}, heroRoadTitle_, {.size = ui::kLarge, .color = ui::theme::kGold});
-    ui::InfoButton(ui, {r.Right() - 46, r.y + 10, 32, 32}, heroRoadInfo_);
-    ui.Picture({r.x + (r.w - 80) / 2, r.y + 54, 80, 80}, "Textures/UI/Other/HeroRoad_Boss");
-    if (!heroRoadLock_.IsUnlocked()) return ui::DrawLockCover(ui, r, heroRoadLock_.unlockLvLabel);
-    const bool built = ui::IsRegistered("HeroRoad");
-    if (ui.Button({r.x + (r.w - 150) / 2, r.Bottom() - 70, 150, 56}, enterText_, {.enabled = built, .id = "heroroad"})) {
-      ui::Screens().Open("HeroRoad");
     }
   }
 

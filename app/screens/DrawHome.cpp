@@ -127,14 +127,9 @@ class HomeScreen final : public ui::Screen {
     ui.Circle({48, 48}, 36, ui::theme::kGold, false, 3);
     ui.Text({12, 20, 72, 56}, home_.levelText, {.size = ui::kTitle, .align = ui::Align::Center, .shadow = true});
     ui.Bar({96, 18, 320, 24}, home_.expFraction, {.fill = ui::theme::kCyan, .text = home_.expText});
-    const std::pair<const char*, const std::string*> counters[] = {{"Textures/Items/Icon_Gem", &home_.gemText},
-                                                                   {"Textures/Items/Icon_Gold", &home_.coinText},
-                                                                   {"Textures/Items/Icon_Chest", &home_.chestText}};
     float x = 96;
-    for (const auto& [icon, text] : counters) {
-      ui.Fill({x, 56, 134, 36}, ui::Rgb(0, 0, 0, 110), 18);
-      ui.Picture({x, 56, 36, 36}, icon);
-      ui.Text({x + 40, 56, 86, 36}, *text, {.align = ui::Align::Right});
+    for (const MaterialListener* counter : {&home_.gems, &home_.coins, &home_.chests}) {
+      ui::DrawMaterialCounter(ui, {x, 56, 134, 36}, *counter);
       x += 144;
     }
     if (ui.Button({426, 14, 104, 34}, home_.settingsText, {.kind = ui::ButtonKind::Grey, .size = ui::kSmall})) {
@@ -291,6 +286,7 @@ class HomePopups final : public ui::Screen {
   void Draw(ui::Ui& ui) override {
     HomeUIControl* home = HomeUIControl::Instance();
     if (!home) return;
+    ui::DrawTeamAttributesDetail(ui, home->teamAttributes);
     if (home->comparisonShown) DrawComparison(ui, *home);
     if (home->autoBoxPanel.shown) DrawAutoBox(ui, *home);
     if (home->itemAttributes.shown) DrawItemInfo(ui, home->itemAttributes);

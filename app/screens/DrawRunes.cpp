@@ -9,6 +9,7 @@
 #include "core/EnumNames.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/RunesUIControl.h"
+#include "ExploreWidgets.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -27,12 +28,6 @@ constexpr int kPerRow = 6;
 void Card(ui::Ui& ui, ui::Rect r) {
   ui.Fill(r, ui::theme::kPanelLight, 10);
   ui.Frame(r, ui::theme::kPanelFrame, 2, 10);
-}
-
-// A rune's icon in its grade frame.
-void RuneIcon(ui::Ui& ui, ui::Rect r, const std::string& framePath, const std::string& iconPath) {
-  if (!framePath.empty()) ui.Picture(r, framePath);
-  if (!iconPath.empty()) ui.Picture(r.Inset(r.w * 0.16f), iconPath);
 }
 
 void Price(ui::Ui& ui, ui::Rect r, MaterialItemType material, const std::string& text) {
@@ -58,14 +53,14 @@ class RunesScreen final : public ui::Screen {
 
     const ui::Rect view{p.x + 14, p.y + 110, p.w - 28, 330};
     if (RunesUIControl::status == RunesUIStatus::runesExplore && state_.explorePanel) {
-      DrawExplore(ui, view, *state_.explorePanel);
+      ui::DrawExploreSlots(ui, view, *state_.explorePanel);
     } else {
       DrawSelected(ui, view);
     }
     DrawTabs(ui, {p.x + 14, p.y + 452, p.w - 28, 52});
     DrawList(ui, {p.x + 14, p.y + 514, p.w - 28, p.h - 524});
 
-    if (state_.explorePanel && state_.explorePanel->selectionSlot) DrawSelection(ui, *state_.explorePanel);
+    if (state_.explorePanel) ui::DrawExploreSelection(ui, *state_.explorePanel);
     if (state_.offerPanel) DrawOffer(ui, *state_.offerPanel);
   }
 
@@ -73,7 +68,7 @@ class RunesScreen final : public ui::Screen {
   void DrawSelected(ui::Ui& ui, ui::Rect r) {
     Card(ui, r);
     const ui::Rect icon{r.x + 16, r.y + 16, 120, 120};
-    RuneIcon(ui, icon, state_.selectedFramePath, state_.selectedIconPath);
+    ui::DrawRuneIcon(ui, icon, state_.selectedFramePath, state_.selectedIconPath);
     if (state_.equipHighlight.Running()) {
       ui.Frame(icon.Inset(-6), ui::WithAlpha(ui::theme::kGold, 1.0f - state_.equipHighlight.Value()), 5, 12);
     }
@@ -155,7 +150,7 @@ class RunesScreen final : public ui::Screen {
         const RunesPackageControl& entry = group.entries[i];
         const ui::Rect cell{r.x + 12 + static_cast<float>(i % kPerRow) * (kCell + 8),
                             y + static_cast<float>(i / kPerRow) * (kCell + 8), kCell, kCell};
-        RuneIcon(ui, cell, entry.gradeFramePath, entry.iconPath);
+        ui::DrawRuneIcon(ui, cell, entry.gradeFramePath, entry.iconPath);
         ui.Text({cell.x, cell.Bottom() - 22, cell.w - 6, 20}, entry.levelText,
                 {.size = ui::kSmall, .align = ui::Align::Right, .shadow = true});
         if (entry.isEquipped) ui.Circle({cell.Right() - 10, cell.y + 10}, 7, ui::theme::kGreen);
@@ -166,53 +161,6 @@ class RunesScreen final : public ui::Screen {
     }
     ui.EndScroll();
     if (tapped) tapped->OnClick();
-  }
-
-  void DrawExplore(ui::Ui& ui, ui::Rect r, ExploreSubPanel& panel) {
-    Card(ui, r);
-    const float w = (r.w - 64) / 3;
-    for (std::size_t i = 0; i < panel.slots.size(); ++i) {
-      const ExploreSubPanel::Slot& slot = panel.slots[i];
-      const ui::Rect box{r.x + 16 + static_cast<float>(i) * (w + 16), r.y + 16, w, 170};
-      ui.Fill(box, ui::theme::kPanel, 10);
-      const ui::Rect icon = ui::Rect{box.x, box.y + 10, box.w, 100}.Centered(100, 100);
-      if (slot.rune) {
-        RuneIcon(ui, icon, slot.gradeFramePath, slot.iconPath);
-      } else {
-        ui.Frame(icon, ui::theme::kPanelFrame, 2, 10);
-        ui.Text(icon, "+", {.size = ui::kTitle, .color = ui::theme::kTextDim, .align = ui::Align::Center});
-      }
-      if (slot.markerShown) ui.Circle({icon.Right() - 8, icon.y + 8}, 8, ui::theme::kCyan);
-      ui.Text({box.x, box.Bottom() - 50, box.w, 40}, slot.incomeText, {.align = ui::Align::Center});
-      if (ui.Tap(box, "explore-slot" + std::to_string(i))) panel.OnSlotClick(i);
-    }
-    ui.Text({r.x + 16, r.y + 196, r.w - 32, 28}, panel.incomeLabel, {.color = ui::theme::kTextDim});
-    ui.Bar({r.x + 16, r.y + 226, r.w - 32, 28}, panel.incomeFraction, {.fill = ui::theme::kCyan, .text = panel.incomeText});
-    if (ui.Button({r.x + (r.w - 200) / 2, r.Bottom() - 68, 200, 56}, panel.collectText, {.kind = ui::ButtonKind::Green, .id = "explore-collect"})) {
-      panel.OnCollectClick();
-    }
-  }
-
-  void DrawSelection(ui::Ui& ui, ExploreSubPanel& panel) {
-    const ui::Rect p{40, 170, 460, 620};
-    if (ui.Panel(p)) panel.OnSelectionCloseClick();
-    ui.Text({p.x, p.y + 12, p.w, 40}, panel.chooseText, {.size = ui::kLarge, .align = ui::Align::Center});
-    if (ui.CloseButton({p.Right() - 52, p.y + 8, 44, 44})) panel.OnSelectionCloseClick();
-    constexpr float rowHeight = 72;
-    const ui::Rect list{p.x + 14, p.y + 64, p.w - 28, p.h - 78};
-    ui.BeginScroll(list, "explore-options", rowHeight * static_cast<float>(panel.options.size()));
-    for (std::size_t i = 0; i < panel.options.size(); ++i) {
-      const ExploreSubPanel::Option& option = panel.options[i];
-      const ui::Rect row{list.x, list.y + rowHeight * static_cast<float>(i), list.w, rowHeight - 6};
-      if (ui.Item(row, "", {.id = "explore-option" + std::to_string(i)})) {
-        panel.OnOptionClick(i);
-        break;
-      }
-      RuneIcon(ui, {row.x + 8, row.y + 4, row.h - 8, row.h - 8}, option.gradeFramePath, option.iconPath);
-      ui.Text({row.x + row.h + 10, row.y, row.w - row.h - 120, row.h}, option.nameText);
-      ui.Text({row.Right() - 110, row.y, 100, row.h}, option.incomeText, {.color = ui::theme::kCyan, .align = ui::Align::Right});
-    }
-    ui.EndScroll();
   }
 
   void DrawOffer(ui::Ui& ui, RunesGetPanel& offer) {
@@ -229,7 +177,7 @@ class RunesScreen final : public ui::Screen {
       const RunesGetPanel::OfferEntry& entry = offer.entries[i];
       const ui::Rect card{p.x + 20 + static_cast<float>(i) * (w + 20), p.y + 112, w, 230};
       if (ui.Item(card, "", {.id = "offer" + std::to_string(i)})) offer.OnOfferClick(i);
-      RuneIcon(ui, card.Centered(110, 110).Moved(0, -40), entry.gradeFramePath, entry.iconPath);
+      ui::DrawRuneIcon(ui, card.Centered(110, 110).Moved(0, -40), entry.gradeFramePath, entry.iconPath);
       Price(ui, {card.x + 24, card.Bottom() - 86, card.w - 30, 30}, MaterialItemType::AncientDebris, entry.priceText);
       if (entry.taken) {
         ui.Fill(card, ui::Rgb(0, 0, 0, 140), 10);
@@ -256,7 +204,7 @@ class RunesScreen final : public ui::Screen {
       offer.OnInfoCloseClick();
       return;
     }
-    RuneIcon(ui, {p.x + 20, p.y + 20, 100, 100}, offer.infoFramePath, offer.infoIconPath);
+    ui::DrawRuneIcon(ui, {p.x + 20, p.y + 20, 100, 100}, offer.infoFramePath, offer.infoIconPath);
     ui.Text({p.x + 136, p.y + 40, p.w - 150, 40}, offer.infoNameText, {.size = ui::kLarge, .color = ui::theme::kGold});
     for (std::size_t i = 0; i < offer.infoLines.size(); ++i) {
       ui::DrawAttributeRow(ui, {p.x + 24, p.y + 136 + 32.0f * static_cast<float>(i), p.w - 48, 28}, offer.infoLines[i]);

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "battle/UIRewardItem.h"
+#include "screens/InfoBtnItem.h"
+#include "screens/UIModeUnlockChecker.h"
 #include "ui/Ui.h"
 
 // Drawing shared by the mode entries and the battle screen.
@@ -15,5 +17,17 @@ void DrawRewardWidgets(Ui& ui, float x, float y, float size, const std::vector<U
                        float width = 0.0f);
 // A card's lock look: greyed over, with the unlock level's text in the middle.
 void DrawLockCover(Ui& ui, Rect r, std::string_view unlockText);
+
+// A mode's tile: its title, info button and picture, and the button that opens the mode's screen
+// (the lock cover while the mode is locked).
+struct ModeTile {
+  const std::string& title;
+  const InfoBtnItem& info;
+  std::string_view picturePath;
+  const UIModeUnlockChecker& lock;
+  const std::string& enterText;
+  std::string_view screen;
+};
+void DrawModeTile(Ui& ui, Rect r, const ModeTile& tile);
 
 }  // namespace ui

@@ -135,6 +135,17 @@ ImVec2 MeasureRichText(ImFont* font, float size, std::string_view text, float wr
   return {width, height};
 }
 
+Rect RichTextExtent(ImFont* font, float size, Rect r, std::string_view text, int align, int valign, bool wrap) {
+  const ImVec2 extent = MeasureRichText(font, size, text, wrap ? r.w : FLT_MAX);
+  float x = r.x;
+  if (align == static_cast<int>(Align::Center)) x = r.x + (r.w - extent.x) * 0.5f;
+  if (align == static_cast<int>(Align::Right)) x = r.Right() - extent.x;
+  float y = r.y;
+  if (valign == static_cast<int>(VAlign::Middle)) y = r.y + (r.h - extent.y) * 0.5f;
+  if (valign == static_cast<int>(VAlign::Bottom)) y = r.Bottom() - extent.y;
+  return {x, y, extent.x, extent.y};
+}
+
 void DrawRichText(ImDrawList* drawList, ImFont* font, float size, Rect r, std::string_view text, Color base,
                   int align, int valign, bool wrap, bool shadow) {
   const auto lines = Layout(font, size, text, base, wrap ? r.w : FLT_MAX);

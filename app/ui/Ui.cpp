@@ -136,6 +136,9 @@ void Ui::BeginFrame(ImDrawList* drawList) {
   hits_.clear();
   scrolls_.clear();
   texts_.clear();
+  blankPictures_.clear();
+  hint_.reset();
+  surface_ = 0;
   anchors_.clear();
   idUses_.clear();
   idStack_.assign(1, 0);
@@ -146,9 +149,11 @@ void Ui::BeginFrame(ImDrawList* drawList) {
 }
 
 void Ui::EndFrame() {
+  DrawHint();
   lastHits_.swap(hits_);
   lastScrolls_.swap(scrolls_);
   lastTexts_.swap(texts_);
+  lastBlankPictures_.swap(blankPictures_);
   lastAnchors_.swap(anchors_);
   // A button not drawn this frame is hidden: its sound listener goes.
   for (auto it = buttonSounds_.begin(); it != buttonSounds_.end();) {
@@ -189,7 +194,70 @@ void Ui::Remember(std::string_view text, Rect placed, bool clickable, std::uint6
   if (visible.Empty()) return;
   const std::string plain = StripRichText(text);
   if (plain.empty()) return;
-  texts_.push_back({plain, visible, clickable, id});
+  RegisteredText& entry = texts_.emplace_back();
+  entry.text = plain;
+  entry.rect = visible;
+  entry.clickable = clickable;
+  entry.id = id;
+}
+
+void Ui::RememberDrawn(std::string_view text, Rect placed, Rect box, const TextStyle& style, bool clickable,
+                       std::uint64_t id) {
+  const std::size_t before = texts_.size();
+  Remember(text, placed, clickable, id);
+  if (texts_.size() == before) return;
+  RegisteredText& entry = texts_.back();
+  entry.drawn = true;
+  entry.box = box;
+  entry.ink = RichTextExtent(fonts_->For(style.size), style.size, box, text, static_cast<int>(style.align),
+                             static_cast<int>(style.valign), style.wrap);
+  entry.clip = ClipRect();
+  entry.surface = surface_;
+}
+
+namespace {
+
+// Letters may reach a pixel past their box (rounding), and a line's height has some air above and below.
+constexpr float kSlackX = 1.0f;
+constexpr float kSlackY = 3.0f;
+
+std::string Describe(const RegisteredText& text) {
+  return "\"" + text.text + "\" at (" + std::to_string(static_cast<int>(text.box.x)) + ", " +
+         std::to_string(static_cast<int>(text.box.y)) + ")";
+}
+
+bool Overflows(const RegisteredText& text) {
+  return text.ink.x < text.box.x - kSlackX || text.ink.Right() > text.box.Right() + kSlackX ||
+         text.ink.y < text.box.y - kSlackY || text.ink.Bottom() > text.box.Bottom() + kSlackY;
+}
+
+bool Overlap(const RegisteredText& a, const RegisteredText& b) {
+  if (a.surface != b.surface) return false;
+  // The letters' own height, without the air of the line.
+  const Rect inkA = a.ink.Clipped(a.clip).Inset(kSlackY);
+  const Rect inkB = b.ink.Clipped(b.clip).Inset(kSlackY);
+  return !inkA.Empty() && !inkB.Empty() && !inkA.Clipped(inkB).Empty();
+}
+
+}  // namespace
+
+std::vector<LayoutFault> Ui::LastFrameLayoutFaults() const {
+  std::vector<LayoutFault> faults;
+  for (std::size_t i = 0; i < lastTexts_.size(); ++i) {
+    const RegisteredText& text = lastTexts_[i];
+    if (!text.drawn) continue;
+    if (Overflows(text)) faults.push_back({Describe(text) + " does not fit its box"});
+    for (std::size_t j = i + 1; j < lastTexts_.size(); ++j) {
+      if (lastTexts_[j].drawn && Overlap(text, lastTexts_[j])) {
+        faults.push_back({Describe(text) + " and " + Describe(lastTexts_[j]) + " overlap"});
+      }
+    }
+  }
+  for (const Rect& r : lastBlankPictures_) {
+    faults.push_back({"a picture without a path at (" + std::to_string(static_cast<int>(r.x)) + ", " +
+                      std::to_string(static_cast<int>(r.y)) + ")"});
+  }
+  return faults;
 }
 
 bool Ui::IsPressing(std::uint64_t id) const { return down_ && !dragging_ && pressedId_ == id; }
@@ -254,7 +322,7 @@ void Ui::DrawText(Rect placed, std::string_view text, const TextStyle& style) co
 void Ui::Text(Rect r, std::string_view text, TextStyle style) {
   const Rect p = Place(r);
   DrawText(p, text, style);
-  Remember(text, p, false, 0);
+  RememberDrawn(text, p, p, style, false, 0);
 }
 
 void Ui::RawText(Rect r, std::string_view text, TextStyle style) { DrawText(Place(r), text, style); }
@@ -274,8 +342,9 @@ bool Ui::Button(Rect r, std::string_view label, ButtonStyle style) {
   drawList_->AddRectFilled(ImVec2(p.x, p.y + p.h * 0.5f), p.Max(), pressing ? top : colors.bottom, rounding,
                            ImDrawFlags_RoundCornersBottom);
   drawList_->AddRect(p.Min(), p.Max(), Rgb(0, 0, 0, 120), rounding, 0, 1.5f);
-  DrawText(p.Inset(4), label, {.size = style.size, .color = colors.text, .align = Align::Center});
-  Remember(label, p, true, id);
+  const TextStyle text{.size = style.size, .color = colors.text, .align = Align::Center};
+  DrawText(p.Inset(4), label, text);
+  RememberDrawn(label, p, p.Inset(4), text, true, id);
   if (style.sound) SoundButton(id, *style.sound, tapped);
   return tapped;
 }
@@ -289,8 +358,9 @@ bool Ui::Item(Rect r, std::string_view label, ItemStyle style) {
   drawList_->AddRect(p.Min(), p.Max(), style.selected ? theme::kGold : style.frame, 8.0f, 0,
                      style.selected ? 3.0f : 1.5f);
   if (!label.empty()) {
-    DrawText(p.Inset(6), label, {.size = style.size, .color = theme::kText, .align = style.align});
-    Remember(label, p, true, id);
+    const TextStyle text{.size = style.size, .color = theme::kText, .align = style.align};
+    DrawText(p.Inset(6), label, text);
+    RememberDrawn(label, p, p.Inset(6), text, true, id);
   }
   if (style.sound) SoundButton(id, *style.sound, tapped);
   return tapped;
@@ -327,7 +397,10 @@ void Ui::SoundButton(std::uint64_t id, Vandrel::QM::Core::AudioType sound, bool 
   if (tapped) it->second.OnClick();
 }
 
-bool Ui::Block(Rect r) { return Register(MakeId("##block"), Place(r), true); }
+bool Ui::Block(Rect r) {
+  ++surface_;  // what blocks the taps below covers it too
+  return Register(MakeId("##block"), Place(r), true);
+}
 
 bool Ui::Panel(Rect r, PanelStyle style) {
   const Rect window{0, 0, kWindowWidth, kWindowHeight};
@@ -335,15 +408,44 @@ bool Ui::Panel(Rect r, PanelStyle style) {
   const bool backgroundTapped = Register(MakeId("##panel-back"), window, true);
   const Rect p = Place(r);
   Register(MakeId("##panel"), p, true);
+  ++surface_;
   drawList_->AddRectFilled(ImVec2(p.x + 4, p.y + 6), ImVec2(p.Right() + 4, p.Bottom() + 6), Rgb(0, 0, 0, 110), 14.0f);
   drawList_->AddRectFilled(p.Min(), p.Max(), style.back, 14.0f);
   drawList_->AddRect(p.Min(), p.Max(), style.frame, 14.0f, 0, 2.0f);
   return backgroundTapped;
 }
 
+void Ui::Hint(Rect r, std::string_view text) {
+  const Rect p = Place(r).Clipped(ClipRect());
+  if (!text.empty() && p.Contains(pointer_)) hint_ = PendingHint{p, std::string(text), hits_.size()};
+}
+
+void Ui::DrawHint() {
+  if (!hint_) return;
+  for (std::size_t i = hint_->hitsBefore; i < hits_.size(); ++i) {
+    if (hits_[i].rect.Contains(pointer_)) return;
+  }
+  const Rect anchor = hint_->anchor;
+  const std::string& text = hint_->text;
+  const float w = TextWidth(text, kNormal) + 24;
+  const float h = 36;
+  const float x = std::clamp(anchor.x + (anchor.w - w) * 0.5f, 4.0f, kWindowWidth - w - 4);
+  const float y = anchor.y >= h + 8 ? anchor.y - h - 6 : anchor.Bottom() + 6;
+  const Rect bubble{x, y, w, h};
+  ++surface_;
+  drawList_->AddRectFilled(bubble.Min(), bubble.Max(), Rgb(12, 14, 20, 235), 8.0f);
+  drawList_->AddRect(bubble.Min(), bubble.Max(), theme::kGold, 8.0f, 0, 1.5f);
+  const TextStyle style{.align = Align::Center};
+  DrawText(bubble, text, style);
+  RememberDrawn(text, bubble, bubble, style, false, 0);
+}
+
 // ---- Pictures and bars
 
-void Ui::Picture(Rect r, std::string_view path, PictureStyle style) { DrawPicture(*this, r, path, style); }
+void Ui::Picture(Rect r, std::string_view path, PictureStyle style) {
+  if (path.empty()) blankPictures_.push_back(Place(r));
+  DrawPicture(*this, r, path, style);
+}
 
 void Ui::Bar(Rect r, float fraction, BarStyle style) {
   const Rect p = Place(r);
@@ -358,8 +460,9 @@ void Ui::Bar(Rect r, float fraction, BarStyle style) {
   }
   drawList_->AddRect(p.Min(), p.Max(), Rgb(0, 0, 0, 160), rounding, 0, 1.5f);
   if (!style.text.empty()) {
-    DrawText(p, style.text, {.size = style.textSize, .align = Align::Center, .shadow = true});
-    Remember(style.text, p, false, 0);
+    const TextStyle text{.size = style.textSize, .align = Align::Center, .shadow = true};
+    DrawText(p, style.text, text);
+    RememberDrawn(style.text, p, p, text, false, 0);
   }
 }
 

@@ -98,6 +98,19 @@ struct RegisteredText {
   Rect rect;         // on screen, clipped
   bool clickable = false;
   std::uint64_t id = 0;
+  // Drawn texts only (a tappable's label for scripts is not drawn): the box the
+  // text was given and where its letters went, both on screen and unclipped.
+  bool drawn = false;
+  Rect box;
+  Rect ink;
+  Rect clip;     // the visible area it was drawn in (a scrolled list's)
+  int surface = 0;  // texts under a popup are on a lower surface than the popup's
+};
+
+// A fault of the last frame's layout: a text beyond its box, two texts on one
+// another, or a picture with no path (drawn as "?").
+struct LayoutFault {
+  std::string what;
 };
 
 // The drawing toolkit every screen uses. Immediate mode: every frame each screen
@@ -147,6 +160,10 @@ class Ui {
   // true when the background outside the panel was tapped.
   bool Panel(Rect r, PanelStyle style = {});
 
+  // Shows text in a bubble over r while the pointer hovers or holds there, above everything
+  // else of the frame (a short count's exact value).
+  void Hint(Rect r, std::string_view text);
+
   // ---- Pictures and bars.
   void Picture(Rect r, std::string_view path, PictureStyle style = {});
   void Bar(Rect r, float fraction, BarStyle style = {});
@@ -171,6 +188,7 @@ class Ui {
   bool Released() const { return releasedThisFrame_; }
   ImVec2 Pointer() const { return pointer_; }
   const std::vector<RegisteredText>& LastFrameTexts() const { return lastTexts_; }
+  std::vector<LayoutFault> LastFrameLayoutFaults() const;
   // The topmost tappable under p in the last frame (0 for none).
   std::uint64_t TopHit(ImVec2 p) const;
   ImDrawList* DrawList() const { return drawList_; }
@@ -197,11 +215,15 @@ class Ui {
   // Registers a tappable and tells whether it was tapped this frame.
   bool Register(std::uint64_t id, Rect placed, bool enabled);
   void Remember(std::string_view text, Rect placed, bool clickable, std::uint64_t id);
+  // Remembers a drawn text with its box and the extent of its letters.
+  void RememberDrawn(std::string_view text, Rect placed, Rect box, const TextStyle& style, bool clickable,
+                     std::uint64_t id);
   // Keeps the click sound of a button shown this frame and plays it on a tap.
   void SoundButton(std::uint64_t id, Vandrel::QM::Core::AudioType sound, bool tapped);
   bool IsPressing(std::uint64_t id) const;
   void DrawText(Rect placed, std::string_view text, const TextStyle& style) const;
   void ApplyEvents();
+  void DrawHint();
   std::uint64_t TopScroll(ImVec2 p) const;
 
   Fonts* fonts_;
@@ -227,6 +249,14 @@ class Ui {
   std::vector<Hit> hits_, lastHits_;
   std::vector<Scroll> scrolls_, lastScrolls_;
   std::vector<RegisteredText> texts_, lastTexts_;
+  std::vector<Rect> blankPictures_, lastBlankPictures_;
+  struct PendingHint {
+    Rect anchor;
+    std::string text;
+    std::size_t hitsBefore;  // a tappable drawn later over the pointer covers the hint's owner
+  };
+  std::optional<PendingHint> hint_;
+  int surface_ = 0;
   std::map<std::string, Rect, std::less<>> anchors_, lastAnchors_;
   std::unordered_map<std::uint64_t, float> scrollOffsets_;
   // Click sounds of the buttons shown this frame.

@@ -5,6 +5,7 @@
 
 #include "core/EnumNames.h"
 #include "core/GameUtil.h"
+#include "support/CountText.h"
 #include "ui/Theme.h"
 
 namespace ui {
@@ -26,8 +27,9 @@ void DrawRewardCell(Ui& ui, Rect r, const RewardItem& reward) {
     ui.Frame(icon, theme::kPanelFrame, 1.5f, 8);
   }
   ui.Picture(icon.Inset(side * 0.12f), reward.GetIconPath());
-  ui.Text({icon.x, icon.Bottom() - 22, icon.w - 4, 20}, std::to_string(reward.number),
+  ui.Text({icon.x, icon.Bottom() - 22, icon.w - 4, 20}, ShortCount(reward.number),
           {.size = kSmall, .align = Align::Right, .shadow = true});
+  ui.Hint(icon, ExactCount(reward.number));
 }
 
 void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row) {
@@ -87,6 +89,9 @@ void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel) {
   if (ui.Button({r.Right() - 48, r.y + (r.h - 40) * 0.5f, 40, 40}, "+", {.kind = ButtonKind::Plain, .sound = std::nullopt})) {
     panel.OnDetailOpenClick();
   }
+}
+
+void DrawTeamAttributesDetail(Ui& ui, AttributesUIControl& panel) {
   if (!panel.detailOpen) return;
   const Rect popup{40, 200, 460, 80 + 40 * static_cast<float>(panel.rows.size())};
   if (ui.Panel(popup)) panel.OnDetailCloseClick();
@@ -104,6 +109,7 @@ void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter) {
   ui.Fill(r, Rgb(0, 0, 0, 110), r.h * 0.5f);
   ui.Picture({r.x, r.y, r.h, r.h}, RewardItem(counter.type, 0).GetIconPath());
   ui.Text({r.x + r.h + 4, r.y, r.w - r.h - 10, r.h}, counter.text, {.align = Align::Right});
+  ui.Hint(r, counter.exactText);
 }
 
 void DrawSettingsPanel(Ui& ui, SettingsUIControl& settings) {

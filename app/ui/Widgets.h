@@ -26,8 +26,10 @@ bool DrawPanelHeader(Ui& ui, Rect panel, const std::string& title, const InfoBtn
 void DrawFramedPicture(Ui& ui, Rect r, const std::string& framePath, const std::string& path);
 // The round "?" of a hint; a tap shows the hover panel at the pointer.
 bool HintButton(Ui& ui, Rect r, const IntroduceButton& button);
-// Health, Attack and Defense with a button to the detailed view (drawn as a popup while open).
+// Health, Attack and Defense with a button to the detailed view.
 void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel);
+// The detailed view as a popup while open; drawn above everything of its screen so that it takes the taps.
+void DrawTeamAttributesDetail(Ui& ui, AttributesUIControl& panel);
 // A material's icon and count.
 void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter);
 // The settings panel as a popup: the sound toggle, the three languages (switching live), close.

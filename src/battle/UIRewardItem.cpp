@@ -1,10 +1,13 @@
 #include "battle/UIRewardItem.h"
 
+#include "support/CountText.h"
+
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::RewardItem;
 
 void UIRewardItem::Initialize(const RewardItem& rewardItem, bool isEffectEnabled) {
-  numberText = std::to_string(rewardItem.number);
+  numberText = ShortCount(rewardItem.number);
+  exactText = ExactCount(rewardItem.number);
   iconPath = rewardItem.GetIconPath();
   hintType = rewardItem.rewardItemType;
   backgroundPath = rewardItem.isSpecial ? GradeFramePrefix + EnumText(rewardItem.specialItemGrade) : PlainFrame;

@@ -15,7 +15,8 @@ class UIRewardItem {
   // Shows each item in turn, so it ends showing the last one.
   void Initialize(const std::vector<Vandrel::QM::Core::RewardItem>& rewardItems, bool isEffectEnabled);
 
-  std::string numberText;
+  std::string numberText;  // short
+  std::string exactText;   // in full, where the player holds or hovers
   std::string iconPath;
   std::string backgroundPath;
   // The hint button explains this material.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameUtil.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "screens/ItemVsItem.h"
@@ -11,14 +10,14 @@
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
-using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::RuneManager;
 using Vandrel::QM::Core::RuneObject;
 
 namespace {
 
+// One decimal: a whole number rounded up would promise more than the slot earns.
 std::string IncomeText(const RuneObject& rune) {
-  return FormatText(LanguageSetting::GetString("UI_PerHour"), {GameUtil::GetIntNum(rune.ancientExploreGain)});
+  return FormatText(LanguageSetting::GetString("UI_PerHour"), {FormatText("{0:F1}", {rune.ancientExploreGain})});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/GemExchangeUIItem.h"
 
 #include "player/PlayerManager.h"
+#include "support/CountText.h"
 #include "screens/MysteryStoreUIItem.h"
 
 using Vandrel::QM::Core::GemExchangeRow;
@@ -18,7 +19,7 @@ void GemExchangeUIItem::Refresh() {
   price = player.GemExchangePrice(row_);
   amount = player.GemExchangeAmount(row_);
   priceText = std::to_string(price);
-  amountText = std::to_string(amount);
+  amountText = ShortCount(amount);
   remainingShown = isLimit;
   remainingText = isLimit ? player.GetGemExchangeDaily().ShowSurplusNum(material) : std::string();
   soldOutShown = isLimit && player.GetGemExchangeDaily().GetExchangeCount(material) == 0;

@@ -75,7 +75,6 @@ void HomeUIControl::AddListeners() {
   EventCenter::AddListener(EGameEvent::eGameEvent_PlayerExpChange, this, &HomeUIControl::RefreshLevel);
   EventCenter::AddListener(EGameEvent::eGameEvent_PlayerLevelUp, this, &HomeUIControl::OnPlayerLevelUp);
   EventCenter::AddListener(EGameEvent::eGameEvent_OnFunctionBtnClick, this, &HomeUIControl::OnFunctionBtnClick);
-  EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &HomeUIControl::RefreshCurrencies);
   EventCenter::AddListener(EGameEvent::eGameEvent_ShowComfirmUI, this, &HomeUIControl::OnShowComfirmUI);
   EventCenter::AddListener(EGameEvent::eGameEvent_ShowBuyComfirmUI, this, &HomeUIControl::OnShowBuyComfirmUI);
   EventCenter::AddListener(EGameEvent::eGameEvent_ShowCommonAttributes, this, &HomeUIControl::OnShowCommonAttributes);
@@ -94,8 +93,6 @@ void HomeUIControl::RemoveListeners() {
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_PlayerLevelUp, this, &HomeUIControl::OnPlayerLevelUp);
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_OnFunctionBtnClick, this,
                                        &HomeUIControl::OnFunctionBtnClick);
-  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
-                                       &HomeUIControl::RefreshCurrencies);
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_ShowComfirmUI, this, &HomeUIControl::OnShowComfirmUI);
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_ShowBuyComfirmUI, this,
                                        &HomeUIControl::OnShowBuyComfirmUI);
@@ -126,7 +123,6 @@ void HomeUIControl::Start() {
   labels_.Add("UI_LevelUp", &levelUpText);
   labels_.Add("UI_TapChest", &tapChestText);
   RefreshLevel();
-  RefreshCurrencies();
   RefreshChestLevel();
   RefreshButtons();
   for (ItemType slot : TreasureManager::randomItemTypes) heroSlots.push_back(std::make_unique<ItemUILogic>(slot));
@@ -147,13 +143,6 @@ void HomeUIControl::RefreshLevel() {
   expFraction = player.LevelUpExp() > 0
                     ? static_cast<float>(player.PlayerExp()) / static_cast<float>(player.LevelUpExp())
                     : 1.0f;
-}
-
-void HomeUIControl::RefreshCurrencies() {
-  const PlayerManager& player = *PlayerManager::Instance();
-  gemText = std::to_string(player.GemNumber());
-  coinText = std::to_string(player.CoinNumber());
-  chestText = std::to_string(player.ChestNumber());
 }
 
 void HomeUIControl::RefreshChestLevel() {

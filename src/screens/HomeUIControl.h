@@ -15,6 +15,7 @@
 #include "screens/ItemUILogic.h"
 #include "screens/ItemVsItem.h"
 #include "screens/LabelSet.h"
+#include "screens/MaterialListener.h"
 #include "screens/MissionUIControl.h"
 #include "screens/ReviewPrompt.h"
 #include "screens/SettingsUIControl.h"
@@ -96,7 +97,9 @@ class HomeUIControl {
   std::string levelText;
   std::string expText;  // "{0}/{1}"
   float expFraction = 0.0f;
-  std::string gemText, coinText, chestText;
+  MaterialListener gems{Vandrel::QM::Core::MaterialItemType::Gem};
+  MaterialListener coins{Vandrel::QM::Core::MaterialItemType::Coin};
+  MaterialListener chests{Vandrel::QM::Core::MaterialItemType::Chest};
 
   // The level-up display.
   bool levelUpShown = false;
@@ -129,7 +132,6 @@ class HomeUIControl {
   void Start();
 
   void RefreshLevel();
-  void RefreshCurrencies();
   void RefreshChestLevel();
   void RefreshButtons();
 

@@ -2,6 +2,7 @@
 
 #include "core/GameUtil.h"
 #include "screens/ItemVsItem.h"
+#include "support/CountText.h"
 
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::JewelMarker;
@@ -19,7 +20,7 @@ void JewelIconSlot::SetNumber(std::int32_t n) {
 
 void JewelIconSlot::TempModify(std::int32_t d) {
   shownNumber += d;
-  numberText = std::to_string(shownNumber);
+  numberText = ShortCount(shownNumber);
 }
 
 void JewelIconSlot::OnClick() const {

@@ -1,5 +1,7 @@
 #include "screens/MissionUIControl.h"
 
+#include <algorithm>
+
 #include "core/EventCenter.h"
 #include "player/PlayerManager.h"
 #include "screens/RewardWidgets.h"
@@ -53,7 +55,9 @@ void MissionUIControl::ShowMission(std::optional<std::int32_t> Id) {
   }
   nowMission = std::move(mission);
   RefreshTexts();
-  progressText = FormatText("{0}/{1}", {nowMission->currentPrograss, nowMission->targetValue});
+  // Progress past the target (a level cleared beyond it) reads as done, not as more than done.
+  progressText = FormatText("{0}/{1}", {std::min(nowMission->currentPrograss, nowMission->targetValue),
+                                        nowMission->targetValue});
   rewardItems = MakeRewardWidgets(nowMission->reward);
   finishedHighlight = nowMission->isFinish;
   rootShown = true;

@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "player/PlayerManager.h"
+#include "support/CountText.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
@@ -33,7 +34,7 @@ void MysteryStoreUIItem::SetStore(std::int32_t index, const Store& good) {
   price = good.Price();
   Introduce.hintType = static_cast<HintType>(good.materialItemType);
   iconPath = IconPath(good.materialItemType);
-  amountText = std::to_string(good.itemNum);
+  amountText = ShortCount(good.itemNum);
   discountText = DiscountText(good.discountWeight);
   fullPriceText = std::to_string(good.itemValue);
   priceText = std::to_string(price);

@@ -1,11 +1,14 @@
 #include "screens/RewardListUIControl.h"
 
 #include "core/EventCenter.h"
+#include "core/GameUtil.h"
+#include "support/CountText.h"
 #include "support/LanguageSetting.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::AttributeMap;
+using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::RewardItem;
 
 namespace {
@@ -30,7 +33,7 @@ RewardListUIControl::~RewardListUIControl() {
 void RewardListUIControl::ShowRewardList(const std::vector<RewardItem>& entries, const std::string& title) {
   attributeRows.clear();
   cells.clear();
-  for (const RewardItem& entry : entries) cells.push_back({entry.GetIconPath(), std::to_string(entry.number), entry});
+  for (const RewardItem& entry : entries) cells.push_back({entry.GetIconPath(), ShortCount(entry.number), entry});
   showsBonus = false;
   visible = true;
   // The missions and the store give no title; the pop-up still says what it is.
@@ -42,7 +45,10 @@ void RewardListUIControl::ShowBuffReward(const AttributeMap& attributes) {
   cells.clear();
   attributeRows.clear();
   for (const auto& [type, value] : attributes) {
-    attributeRows.emplace_back().SetAttribute(type, value, ValueShowType::Normal);
+    AttributeUIItem& row = attributeRows.emplace_back();
+    row.SetAttribute(type, value, ValueShowType::Normal);
+    // The run's bonus multiplies every attribute, Health, Attack and Defense too: it is a share.
+    row.valueText = "+" + GameUtil::GetFloatStr(value * 100.0f) + "%";
   }
   showsBonus = true;
   visible = true;

@@ -153,12 +153,12 @@ TEST_F(RewardListTest, BonusAttributesReplaceTheCellsWithRows) {
   RewardListUIControl list;
   list.ShowRewardList({{MaterialItemType::Coin, 100}}, "");
   EXPECT_EQ(list.titleText, "Rewards");
-  list.ShowBuffReward({{AttributeType::Attack, 12.0f}, {AttributeType::CritChance, 0.05f}});
+  list.ShowBuffReward({{AttributeType::Attack, 0.08f}, {AttributeType::CritChance, 0.05f}});
   EXPECT_TRUE(list.showsBonus);
   EXPECT_TRUE(list.cells.empty());
   ASSERT_EQ(list.attributeRows.size(), 2u);
-  EXPECT_EQ(list.attributeRows[0].valueText, "12");
-  EXPECT_EQ(list.attributeRows[1].valueText, "5%");
+  EXPECT_EQ(list.attributeRows[0].valueText, "+8%");  // a share of the run, not one point
+  EXPECT_EQ(list.attributeRows[1].valueText, "+5%");
   EXPECT_EQ(list.bonusCaption, "Bonus Attributes");
 }
 

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "ScreensFixture.h"
 #include "core/GameUtil.h"
@@ -16,11 +17,26 @@ namespace {
 
 class FacadeWidgetsTest : public FacadeScreensTest {};
 
-TEST_F(FacadeWidgetsTest, MaterialCounterFollowsTheMaterial) {
+// A gain counts up, a loss shows at once, and the exact number is always the one held.
+TEST_F(FacadeWidgetsTest, MaterialCounterCountsUpToAGainAndShowsLossesAtOnce) {
+  facade->SubMaterialItem(MaterialItemType::Gem, facade->GemNumber());
   MaterialListener gems(MaterialItemType::Gem);
-  EXPECT_EQ(gems.text, std::to_string(facade->GemNumber()));
-  facade->AddMaterialItem(MaterialItemType::Gem, 25);
-  EXPECT_EQ(gems.text, std::to_string(facade->GemNumber()));
+  EXPECT_EQ(gems.text, "0");
+  facade->AddMaterialItem(MaterialItemType::Gem, 1000);
+  EXPECT_EQ(gems.text, "0");
+  EXPECT_EQ(gems.exactText, "1,000");
+  Seconds(MaterialListener::CountUpTime / 2);
+  const int halfway = std::stoi(gems.text);
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1000);
+  // A second gain while counting goes on from what is shown.
+  facade->AddMaterialItem(MaterialItemType::Gem, 11'345);
+  EXPECT_EQ(std::stoi(gems.text), halfway);
+  Seconds(MaterialListener::CountUpTime);
+  EXPECT_EQ(gems.text, "12.3K");
+  EXPECT_EQ(gems.exactText, "12,345");
+  facade->SubMaterialItem(MaterialItemType::Gem, 12'000);
+  EXPECT_EQ(gems.text, "345");
 }
 
 TEST_F(FacadeWidgetsTest, TeamPanelShowsTotalsAndFollowsEquipment) {

@@ -52,9 +52,9 @@ TEST_F(HomeScreenTest, StartShowsThePlayerAndTheEquipmentView) {
   EXPECT_EQ(home.levelText, "1");
   EXPECT_EQ(home.expText, "0/" + std::to_string(player->LevelUpExp()));
   EXPECT_FLOAT_EQ(home.expFraction, 0.0f);
-  EXPECT_EQ(home.gemText, "7");
-  EXPECT_EQ(home.coinText, "250");
-  EXPECT_EQ(home.chestText, "100");
+  EXPECT_EQ(home.gems.text, "7");
+  EXPECT_EQ(home.coins.text, "250");
+  EXPECT_EQ(home.chests.text, "100");
   EXPECT_EQ(home.chestLevelText, "Lv.1");
   EXPECT_FALSE(home.chestUpgradeBtnShown);
   EXPECT_FALSE(home.autoOpenBtnShown);
@@ -97,7 +97,7 @@ TEST_F(HomeScreenTest, AnItemForAnEmptySlotCanOnlyBeEquipped) {
   HomeUIControl& home = Home();
   home.OnBoxClick();
   EXPECT_TRUE(home.IsOpen);
-  EXPECT_EQ(home.chestText, "99");
+  EXPECT_EQ(home.chests.text, "99");
   EXPECT_FALSE(home.comparisonShown);  // the opening animation runs
   Seconds(HomeUIControl::ChestOpenTime);
   ASSERT_TRUE(home.comparisonShown);

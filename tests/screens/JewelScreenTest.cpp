@@ -245,6 +245,7 @@ TEST_F(JewelScreenTest, ChestsShowTheJewelAsARewardAndRefuseWhatCannotBePaid) {
   player->AddMaterialItem(MaterialItemType::JewelKey, 1);
   SetGems(39);
   Open().ChangeSubPanel(JewelSubPanelType::Extract);
+  Seconds(MaterialListener::CountUpTime);
   EXPECT_EQ(panel->jewelKeys.text, "1");
   panel->OnJewelChestBtnClick();
   ASSERT_EQ(rewardLists.size(), 1u);

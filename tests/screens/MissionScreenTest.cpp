@@ -62,6 +62,10 @@ TEST_F(MissionScreenTest, TheBarFollowsTheMissionInPlay) {
   OpenChests(7);
   EXPECT_EQ(bar->progressText, "10/10");
   EXPECT_TRUE(bar->finishedHighlight);
+  // A level mission's progress is the level reached, which may pass the target: shown capped.
+  bar->nowMission->currentPrograss = 30;
+  bar->ShowMission(bar->nowMission->ID);
+  EXPECT_EQ(bar->progressText, "10/10");
 }
 
 TEST_F(MissionScreenTest, TheBannerSlidesInAndLeavesThreeSecondsAfterTheLatestFinish) {

@@ -193,14 +193,14 @@ TEST_F(RuneScreenTest, TheExplorationSlotsAddReplaceAndRemoveTheirRunes) {
   panel.OnOptionClick(1);
   EXPECT_EQ(player->runeManager->ExploringRunesID[0], first->RuneId);
   EXPECT_FALSE(panel.selectionSlot.has_value());
-  EXPECT_EQ(panel.slots[0].incomeText, "3/h");  // 2.4 an hour, shown whole
+  EXPECT_EQ(panel.slots[0].incomeText, "2.4/h");  // what the slot earns, not rounded up
   EXPECT_TRUE(panel.slots[0].markerShown);
 
   panel.OnSlotClick(0);
   ASSERT_EQ(panel.options.size(), 2u);  // the exploring rune is not offered
   panel.OnOptionClick(1);
   EXPECT_EQ(player->runeManager->ExploringRunesID[0], second->RuneId);
-  EXPECT_EQ(panel.slots[0].incomeText, "16/h");
+  EXPECT_EQ(panel.slots[0].incomeText, "16.0/h");
 
   panel.OnSlotClick(0);
   panel.OnOptionClick(0);

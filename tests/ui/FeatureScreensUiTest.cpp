@@ -62,6 +62,17 @@ TEST_F(FeatureScreensUiTest, AMysteryGoodIsBoughtForGemsAndShowsAsBought) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/mystery-good-bought.png"));
 }
 
+TEST_F(FeatureScreensUiTest, LateGameCountsFitAndTheTeamAttributesPopupTakesTheTaps) {
+  const CliRun run = RunScript(Script("late-home.txt"), "--time \"2026-01-05 10:00:00\"");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(FeatureScreensUiTest, TheExploreTabShowsTheRuneExplorationAndTheHeroRoad) {
+  const CliRun run = RunScript(Script("explore-tab.txt"), "--time \"2026-01-05 10:00:00\"");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/explore-tab.png"));
+}
+
 TEST_F(FeatureScreensUiTest, AStartTimeThatIsNoLocalTimeIsRefused) {
   const CliRun run = RunScript(WriteScript("quit\n"), "--time \"2026-13-05 10:00\"");
   EXPECT_EQ(run.exitCode, 2);
