@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "Client.h"
+#include "NumberChecks.h"
 #include "engine/Clock.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the random generator");
   app.add_flag("--headless", options.headless, "Run without a window (for smoke tests)");
   app.add_option("--frames", options.frames, "With --headless: number of frames of 1/60 s to run")
-      ->check(CLI::NonNegativeNumber);
+      ->check(NumberChecks::From(0, std::numeric_limits<int>::max()));
   app.add_option("--script", options.scriptFile, "Run a UI script (one command a line)");
   app.add_option("--screenshot", options.screenshotFile, "Write the last frame to this PNG file on exit");
   app.add_flag("--log", options.log, "Write the game's debug log to standard error");

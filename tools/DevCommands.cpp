@@ -8,6 +8,7 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 
 #include "Commands.h"
 #include "DevPlayer.h"
+#include "NumberChecks.h"
 #include "core/ConfigLoader.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
@@ -29,6 +31,9 @@ using Vandrel::QM::Core::ItemGrade;
 using Vandrel::QM::Core::MaterialItemType;
 
 namespace {
+
+// Counts of things to add or do.
+CLI::Validator CountCheck() { return NumberChecks::From<std::int32_t>(0, std::numeric_limits<std::int32_t>::max()); }
 
 // What the late-game player is made of; every draw comes from the seed.
 constexpr std::int32_t kLateGameChests = 200;
@@ -294,7 +299,7 @@ void RegisterMaterials(CLI::App* dev, CliContext& context) {
             return ParseMaterialAmount(text) ? "" : "not TYPE=N with a counted material: " + text;
           },
           "TYPE=N"));
-  command->add_option("--all", arguments->all, "Add N of every counted material")->check(CLI::NonNegativeNumber);
+  command->add_option("--all", arguments->all, "Add N of every counted material")->check(CountCheck());
   OnCommand(
       command, context, arguments,
       [arguments] {
@@ -390,7 +395,7 @@ void RegisterGrowth(CLI::App* dev, CliContext& context) {
       AddDevCommand(dev, "relics", "Roll the relic wheels, unlock and level relics, buy the slots and equip the best",
                     relicArguments->options);
   relics->add_option("--rolls", relicArguments->count, "Junior and senior rolls of each (default 100)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CountCheck());
   OnCommand(
       relics, context, relicArguments,
       [relicArguments] {
@@ -403,9 +408,9 @@ void RegisterGrowth(CLI::App* dev, CliContext& context) {
   CLI::App* runes =
       AddDevCommand(dev, "runes", "Take runes from special offers, raise and equip the best and send three exploring",
                     runeArguments->options);
-  runes->add_option("--count", runeArguments->count, "Runes to take (default 3)")->check(CLI::NonNegativeNumber);
+  runes->add_option("--count", runeArguments->count, "Runes to take (default 3)")->check(CountCheck());
   runes->add_option("--level", runeArguments->runeLevel, "Level of the best rune (default its highest)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CountCheck());
   OnCommand(
       runes, context, runeArguments,
       [runeArguments] {
@@ -422,7 +427,7 @@ void RegisterHeroRoad(CLI::App* dev, CliContext& context) {
   CLI::App* heroRoad =
       AddDevCommand(dev, "heroroad", "Start a hero-road run and walk rooms towards the boss, winning the elite rooms",
                     arguments->options);
-  heroRoad->add_option("--steps", arguments->count, "Rooms to walk (default 3)")->check(CLI::NonNegativeNumber);
+  heroRoad->add_option("--steps", arguments->count, "Rooms to walk (default 3)")->check(CountCheck());
   OnCommand(
       heroRoad, context, arguments,
       [arguments] { return [steps = arguments->count](PlayerManager& p) { DevPlayer::WalkHeroRoad(p, steps); }; },

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "NumberChecks.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int BarWidth = 30;
 constexpr double ProgressEverySeconds = 0.25;
 constexpr double HoursPerDay = 24.0;
+constexpr double MaxRunDays = 3650.0;  // ten years of play
 // Local time of every run, whatever the machine's zone, so that a schedule's
 // sittings and the game's renewals fall alike on every machine.
 constexpr const char* SimTimeZone = "UTC";
@@ -188,8 +190,9 @@ void RegisterSimCommands(CLI::App& app, CliContext& context) {
                       "the game is closed in between)")
       ->check(CLI::IsMember(Sim::ScheduleNames()));
   auto* hours = sim->add_option("--hours", options->hours, "Simulated hours of play, without a break (nonstop only)")
-                    ->check(CLI::PositiveNumber);
-  auto* days = sim->add_option("--days", options->days, "Calendar days to simulate")->check(CLI::PositiveNumber);
+                    ->check(NumberChecks::AboveZeroUpTo(MaxRunDays * HoursPerDay));
+  auto* days = sim->add_option("--days", options->days, "Calendar days to simulate")
+                   ->check(NumberChecks::AboveZeroUpTo(MaxRunDays));
   hours->excludes(days);
   days->excludes(hours);
   sim->add_option("--seed", options->seed, "Seed of the random generator (the same seed and start, the same run)");

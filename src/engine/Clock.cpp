@@ -28,8 +28,13 @@ std::optional<std::int64_t> Clock::ParseLocalTime(const std::string& text) {
   in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
   if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
   tm.tm_isdst = -1;
+  const std::tm asRead = tm;
   const std::time_t t = std::mktime(&tm);
   if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+  // mktime moves an impossible date (February 30th, hour 25) or a time skipped by daylight saving to another one.
+  const bool moved = tm.tm_year != asRead.tm_year || tm.tm_mon != asRead.tm_mon || tm.tm_mday != asRead.tm_mday ||
+                     tm.tm_hour != asRead.tm_hour || tm.tm_min != asRead.tm_min || tm.tm_sec != asRead.tm_sec;
+  if (moved) return std::nullopt;
   return static_cast<std::int64_t>(t) * 1'000'000;
 }
 
