@@ -162,6 +162,11 @@ DateTime DateTime::Now() {
   return LocalAtInstant(utcTicks, OutOfRange::Throw);
 }
 
+DateTime DateTime::NowIfLater(const DateTime& saved) {
+  const DateTime now = Now();
+  return saved > now ? now : saved;
+}
+
 DateTime DateTime::UtcNow() {
   return DateTime(kUnixEpochTicks + Engine::WallClock().NowUnixMicros() * 10, DateTimeKind::Utc);
 }

@@ -87,6 +87,9 @@ class DateTime {
   static DateTime Now();
   static DateTime UtcNow();
   static DateTime Today() { return Now().Date(); }
+  // A saved time later than now (the clock was moved back since) counts as
+  // now, so that what waits for time to pass since then does not freeze.
+  static DateTime NowIfLater(const DateTime& saved);
 
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);

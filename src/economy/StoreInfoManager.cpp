@@ -13,6 +13,7 @@ StoreInfoManager StoreInfoManager::Default() {
 }
 
 bool StoreInfoManager::NeedCheckTime(TimeSpan& timeSpan) {
+  ResetDataTime = DateTime::NowIfLater(ResetDataTime);
   timeSpan = ResetDataTime.Date().AddDays(1) - DateTime::Now();
   if (timeSpan > TimeSpan::Zero) return true;
   ResetData();

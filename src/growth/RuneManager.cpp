@@ -304,6 +304,7 @@ bool RuneManager::CanExplore(std::int32_t RunesId) const { return GetTargetRune(
 // Fractions below one unit are not credited, so their time keeps counting.
 void RuneManager::CalExploreBouns() {
   const DateTime now = DateTime::Now();
+  LastFreshTime = DateTime::NowIfLater(LastFreshTime);
   const double x = (now - LastFreshTime).TotalHours() * static_cast<double>(profitPerHour);
   if (x > 1.0) {
     LastFreshTime = now;

@@ -30,6 +30,7 @@ std::int32_t EliteModeManager::GetUnlockLvOfLevel(std::int32_t id) {
 
 void EliteModeManager::ResetQuickWinCountOnNewDay() {
   const DateTime now = DateTime::Now();
+  preQuickWinTime = DateTime::NowIfLater(preQuickWinTime);
   if (preQuickWinTime.DayOfYear() < now.DayOfYear() || preQuickWinTime.Year() < now.Year()) {
     preQuickWinTime = now;
     quickWinCount = 0;

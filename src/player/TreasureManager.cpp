@@ -33,7 +33,7 @@ TreasureUpgradeInfo::TreasureUpgradeInfo(std::int32_t orderCount, std::int32_t o
 
 float TreasureUpgradeInfo::UpgradeTimeLeft() const {
   if (!isUpgrading) return upgradeTimeCost;
-  const double elapsed = (DateTime::Now() - upgradeStartTime).TotalSeconds();
+  const double elapsed = (DateTime::Now() - DateTime::NowIfLater(upgradeStartTime)).TotalSeconds();
   return std::max(upgradeTimeCost - static_cast<float>(elapsed), 0.0f);
 }
 
@@ -151,11 +151,16 @@ bool TreasureManager::Update(float deltaTime) {
   timer += deltaTime;
   if (timer < 1.0f) return false;
   timer = 0.0f;
-  if (upgradeInfo.isUpgrading && upgradeInfo.UpgradeTimeLeft() <= 0.0f && treasureLv < ConfigLoader::MaxTreasureLv) {
+  if (!upgradeInfo.isUpgrading) return false;
+  if (upgradeInfo.UpgradeTimeLeft() <= 0.0f && treasureLv < ConfigLoader::MaxTreasureLv) {
     FinishUpgrade();
     return true;
   }
-  return false;
+  // Begun "in the future": it runs from now on.
+  const DateTime start = DateTime::NowIfLater(upgradeInfo.upgradeStartTime);
+  if (start == upgradeInfo.upgradeStartTime) return false;
+  upgradeInfo.upgradeStartTime = start;
+  return true;
 }
 
 // One level per finished upgrade, with the new level's fresh track.

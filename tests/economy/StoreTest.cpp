@@ -227,6 +227,19 @@ TEST_F(StoreTest, OffersRenewAtTheFirstLookAfterMidnight) {
   EXPECT_EQ(left, TimeSpan(23, 59, 0));
 }
 
+TEST_F(StoreTest, OffersSavedOnALaterDayRenewAtTheNextMidnight) {
+  StoreInfoManager& offers = Offers();  // Monday 09:00
+  offers.ResetDataTime = DateTime(2026, 1, 9, 12, 0, 0);  // the clock was ahead, then put right
+  offers.TodayStores[0].isBuy = true;
+  TimeSpan left;
+  EXPECT_TRUE(Player().GetStoreCheckTime(left));
+  EXPECT_EQ(left, TimeSpan(15, 0, 0));
+  EXPECT_TRUE(offers.TodayStores[0].isBuy);
+  SetLocalTime(2026, 1, 6, 0, 1, 0);
+  EXPECT_FALSE(Player().GetStoreCheckTime(left));
+  EXPECT_FALSE(offers.TodayStores[0].isBuy);
+}
+
 // ---- the purchases
 
 TEST_F(StoreTest, AMysteryGoodIsBoughtOnConfirmationAndOnlyOnce) {

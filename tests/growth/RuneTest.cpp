@@ -204,6 +204,16 @@ TEST_F(RuneTest, ExplorationEarnsFromTheMomentARuneIsSentOutAndKeepsFractions) {
   EXPECT_EQ(pm.CheckCurrentRuneExplore(), 2500);
 }
 
+TEST_F(RuneTest, IncomeResumesFromNowWhenItsLastTimeIsInTheFuture) {
+  PlayerManager& pm = Player();
+  const auto rune = Give(Explorer(30.0f));
+  pm.EquipExploreRune(rune->RuneId, 0);
+  pm.runeManager->LastFreshTime = DateTime::Now().AddDays(4);  // saved while the clock was ahead
+  EXPECT_EQ(pm.CheckCurrentRuneExplore(), 0);
+  AdvanceMinutes(10);
+  EXPECT_EQ(pm.CheckCurrentRuneExplore(), 5);
+}
+
 TEST_F(RuneTest, ExplorationSlotsTakeEachRuneOnce) {
   PlayerManager& pm = Player();
   const auto a = Give(Explorer(30.0f));

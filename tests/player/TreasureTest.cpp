@@ -197,6 +197,15 @@ TEST_F(TreasureTest, TimeLeftFollowsTheWallClockAndBoostersCoverIt) {
   EXPECT_EQ(Player().BoosterNumber(), 2);
 }
 
+TEST_F(TreasureTest, AClockMovedBackNeverShowsMoreThanTheWholeUpgradeAndItRunsOn) {
+  StartUpgrade();
+  AdvanceClockSeconds(-4 * 24 * 3600.0);
+  EXPECT_FLOAT_EQ(Track().UpgradeTimeLeft(), 900.0f);
+  StepFrames(2, 1.0f);  // the facade's step takes the start as now
+  AdvanceClockSeconds(300);
+  EXPECT_FLOAT_EQ(Track().UpgradeTimeLeft(), 600.0f);
+}
+
 TEST_F(TreasureTest, SpeedingUpSpendsOnlyTheBoostersNeededAndOnlyThoseHeld) {
   StartUpgrade();
   AdvanceClockSeconds(299);  // 601 s left: two boosters finish it
