@@ -28,6 +28,7 @@
 #include "sim/SimClock.h"
 #include "support/LanguageSetting.h"
 #include "ui/Fonts.h"
+#include "ui/Icons.h"
 #include "ui/Screens.h"
 #include "ui/Ui.h"
 
@@ -164,6 +165,7 @@ class Client {
 
   int Run() {
     fonts_.Build(LocalizationTexts());
+    LoadIcons();
     ui::Screens().Replace(kBootScreen);
     GameLog::SetEnabled(options_.log);  // the boot screen switched the log off; --log asks for it
     int exitCode = 0;
@@ -249,6 +251,19 @@ class Client {
     if (back) paused_ = false;
   }
 
+  void LoadIcons() {
+    const char* fromEnvironment = std::getenv("CHESTBOUND_ICONS");
+    const std::string dir = options_.iconsDir  ? *options_.iconsDir
+                            : fromEnvironment ? std::string(fromEnvironment)
+                                              : ui::DefaultIconDir();
+    std::string error;
+    if (icons_.Load(window_.Renderer(), dir, error)) {
+      ui_.SetIcons(&icons_);
+    } else {
+      std::fprintf(stderr, "chestbound: %s; drawing the built-in pictures.\n", error.c_str());
+    }
+  }
+
   void Step(float dt) {
     device_.Loader().Advance();
     Engine::Frames().Tick(dt);
@@ -296,6 +311,7 @@ class Client {
   SdlDevice& device_;
   std::optional<ScriptRunner> script_;
   ui::Fonts fonts_;
+  ui::Icons icons_;
   ui::Ui ui_;
   std::unique_ptr<Sim::SimClock> clock_;
   std::unique_ptr<MainScene> scene_;

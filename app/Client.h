@@ -6,6 +6,8 @@
 struct ClientOptions {
   std::optional<std::string> dataDir;
   std::optional<std::string> resourcesDir;
+  // The icon atlas's folder; else CHESTBOUND_ICONS, else the build's.
+  std::optional<std::string> iconsDir;
   std::uint64_t seed = 0;
   bool headless = false;
   int frames = 0;

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   ClientOptions options;
   app.add_option("--data-dir", options.dataDir, "Data folder for saves and preferences");
   app.add_option("--resources", options.resourcesDir, "Folder of the build's data (tables, settings)");
+  app.add_option("--icons", options.iconsDir, "Folder of the icon atlas (atlas.png, atlas.json)");
   app.add_option("--seed", options.seed, "Seed of the random generator");
   app.add_flag("--headless", options.headless, "Run without a window (for smoke tests)");
   app.add_option("--frames", options.frames, "With --headless: number of frames of 1/60 s to run")

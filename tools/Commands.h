@@ -17,3 +17,4 @@ void RegisterTableCommands(CLI::App& app, CliContext& context);
 void RegisterBattleCommands(CLI::App& app, CliContext& context);
 void RegisterDevCommands(CLI::App& app, CliContext& context);
 void RegisterSimCommands(CLI::App& app, CliContext& context);
+void RegisterIconCommands(CLI::App& app, CliContext& context);

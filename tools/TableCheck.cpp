@@ -16,7 +16,26 @@
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
 #include "engine/Engine.h"
+#include "core/GameUtil.h"
+#include "growth/BadgeManager.h"
 #include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "battle/UIRewardItem.h"
+#include "screens/BadgeUIItem.h"
+#include "screens/ClientPictures.h"
+#include "screens/ComfirmUIControl.h"
+#include "screens/EliteModeUIItem.h"
+#include "screens/FortunePanel.h"
+#include "screens/GuardModeBuffUIItem.h"
+#include "screens/HeroRoadUIItem.h"
+#include "screens/IconTable.h"
+#include "screens/ItemVsItem.h"
+#include "screens/JewelTableIconSlot.h"
+#include "screens/MysteryStoreUIItem.h"
+#include "screens/PVPPlayerRankUIItem.h"
+#include "screens/RelicIconSlot.h"
+#include "screens/RunesUIControl.h"
+#include "screens/UISkillSlot.h"
 #include "support/LanguageSetting.h"
 
 namespace {
@@ -134,6 +153,7 @@ class TableChecker {
     ForTable(TableId::Runes, &TableChecker::CheckRunes);
     ForTable(TableId::HeroMode, &TableChecker::CheckHeroMode);
     CheckLocalizations();
+    CheckPictures();
     return std::move(problems_);
   }
 
@@ -641,6 +661,94 @@ class TableChecker {
       for (const std::string& key : keys) {
         if (!texts->contains(key)) problems_.emplace_back(path, key, "", "no such key");
       }
+    }
+  }
+
+  // ---- pictures
+
+  // Every resource path the rules and the screens name, built as they build it.
+  std::vector<std::string> PicturePaths() const {
+    std::vector<std::string> paths = ClientPictures::All();
+    const auto add = [&paths](std::string path) { paths.push_back(std::move(path)); };
+    for (const auto& grade : EnumMembers<ItemGrade>()) {
+      add(ItemVsItem::GradeFramePath(grade.value));
+      add(fmt::format("Textures/UI/Other/Title_{}", grade.name));
+    }
+    for (const char* path : {UIRewardItem::PlainFrame, "Textures/UI/DefaultIcon", "Textures/UI/Frame_BasicFrame_Square08",
+                             "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock", RunesUIControl::GreenButtonPath,
+                             RunesUIControl::RedButtonPath, RunesUIControl::DefaultIconPath,
+                             HeroRoadUIItem::ResolvedBackground, HeroRoadUIItem::HiddenBackground, HeroRoadUIItem::BossImage,
+                             HeroRoadUIItem::TreasureBoxImage, HeroRoadUIItem::PlayerImage}) {
+      add(path);
+    }
+    for (const char* path : PVPPlayerRankUIItem::MedalPaths) add(path);
+    // Both families of material pictures, whichever a screen takes.
+    for (const auto& material : EnumMembers<MaterialItemType>()) {
+      add(fmt::format("Textures/Items/Icon_{}", material.name));
+      add(fmt::format("Textures/Icon/Material/Icon_{}", material.name));
+      if (const std::string store = MysteryStoreUIItem::IconPath(material.value); !store.empty()) add(store);
+    }
+    add(ComfirmUIControl::CurrencyIconPath(MaterialItemType::Coin));
+    for (const auto& type : EnumMembers<AttributeType>()) add(GuardModeBuffUIItem::PicturePrefix + std::string(type.name));
+    for (const auto& skill : EnumMembers<SkillType>()) add(UISkillSlot::PicturePrefix + std::string(skill.name));
+    for (int level = 1; level <= ConfigLoader::EliteModeLevelCount + 1; ++level) {
+      add(EliteModeUIItem::PicturePrefix + std::to_string(level));
+    }
+    AddItemPictures(add);
+    AddGrowthPictures(add);
+    return paths;
+  }
+
+  template <class Add>
+  void AddItemPictures(const Add& add) const {
+    const ConfigTable* resources = Loaded(TableId::EquipmentResources);
+    for (const auto type : ItemHelper::HeroItemTypes) {
+      add(fmt::format("Textures/Items/{}/Head", Name(type)));
+      for (const auto& grade : EnumMembers<ItemGrade>()) {
+        const ConfigRow* row = resources ? resources->Find(Item::NameKeyFor(type, grade.value)) : nullptr;
+        if (row != nullptr && row->Has("iconName")) add(fmt::format("Textures/Items/{}/{}", Name(type), row->Text("iconName")));
+      }
+    }
+  }
+
+  template <class Add>
+  void AddGrowthPictures(const Add& add) const {
+    for (const auto type : ItemHelper::BaseAttributeTypes) {
+      for (const auto& grade : EnumMembers<ItemGrade>()) {
+        for (int stars = 0; stars <= kJewelStars; ++stars) add(GameUtil::GetJewelIconResourcesPath(type, grade.value, stars));
+      }
+    }
+    if (const ConfigTable* tables = Loaded(TableId::JewelTables)) {
+      for (const std::string& name : tables->Keys()) add(JewelTableIconSlot::IconPath(name));
+    }
+    if (const ConfigTable* badges = Loaded(TableId::Badges)) {
+      for (const ConfigRow& row : *badges) {
+        const auto type = EnumFromName<AttributeType>(row.Key());
+        if (!type) continue;  // reported with the badges
+        BadgeItem badge(*type);
+        for (const auto& grade : EnumMembers<ItemGrade>()) {
+          badge.BadgeGrade = grade.value;
+          if (grade.value >= ItemGrade::B) add(BadgeUIItem::PicturePath(badge));
+        }
+      }
+    }
+    for (const auto& relic : EnumMembers<RelicType>()) {
+      if (relic.value == RelicType::None) continue;
+      add(RelicIconSlot::IconPath(relic.value));
+      add(RelicIconSlot::DebrisPath(relic.value));
+    }
+    for (const auto& slot : EnumMembers<WheelOfFortuneType>()) add(FortunePanel::SlotPicturePath(slot.value));
+    for (const std::string& rune : RuneTypes()) add(RuneManager::RuneIconPath + rune);
+  }
+
+  void CheckPictures() {
+    const auto table = Try([] { return IconTable::Load(); });
+    if (!table) return;
+    std::set<std::string> seen;
+    for (const std::string& path : PicturePaths()) {
+      if (!seen.insert(path).second || table->Find(path)) continue;
+      problems_.emplace_back(table->TablePath(), path, "",
+                             "no picture: no row serves the path, or its row tints by grade and the path names none");
     }
   }
 

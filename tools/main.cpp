@@ -4,7 +4,7 @@
 #include "Commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"chestbound-cli: headless tools for Chestbound (saves, tables, battles, simulation)"};
+  CLI::App app{"chestbound-cli: headless tools for Chestbound (saves, tables, battles, simulation, icons)"};
   app.require_subcommand(1);
   // Global options may also follow a subcommand (inherited by every subcommand).
   app.fallthrough();
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   RegisterBattleCommands(app, context);
   RegisterDevCommands(app, context);
   RegisterSimCommands(app, context);
+  RegisterIconCommands(app, context);
 
   try {
     app.parse(argc, argv);

@@ -10,6 +10,7 @@
 #include "GuideWidgets.h"
 #include "ModeWidgets.h"
 #include "OpenBattle.h"
+#include "screens/ClientPictures.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/LabelSet.h"
 #include "screens/UIChapterModeEntry.h"
@@ -72,6 +73,7 @@ class AdventureView final : public ui::Screen {
   void DrawChapter(ui::Ui& ui, ui::Rect r) {
     Card(ui, r);
     ui.Text({r.x + 16, r.y + 10, 300, 34}, chapter_.titleText, {.size = ui::kLarge, .color = ui::theme::kGold});
+    ui.Picture({r.Right() - 84, r.y + 12, 68, 68}, ClientPictures::ModeTile(ClientPictures::Mode::Chapter));
     ui.Text({r.x + 16, r.y + 44, 300, 36}, chapter_.levelText, {.size = ui::kLarge});
     Caption(ui, {r.x + 16, r.y + 86, 240, 22}, chapter_.levelRewardsText);
     ui::DrawRewardWidgets(ui, r.x + 16, r.y + 110, kReward, chapter_.levelRewards);
@@ -91,6 +93,7 @@ class AdventureView final : public ui::Screen {
     Card(ui, r);
     ui.Text({r.x + 16, r.y + 10, 200, 34}, elite_.titleText, {.size = ui::kLarge, .color = ui::theme::kGold});
     ui::InfoButton(ui, {r.Right() - 46, r.y + 10, 32, 32}, eliteInfo_);
+    ui.Picture({r.Right() - 118, r.y + 10, 64, 64}, ClientPictures::ModeTile(ClientPictures::Mode::Elite));
     if (!eliteLock_.IsUnlocked()) return ui::DrawLockCover(ui, r, eliteLock_.unlockLvLabel);
     ui.Text({r.x + 16, r.y + 44, 300, 34}, elite_.levelText, {.size = ui::kLarge});
     Caption(ui, {r.x + 16, r.y + 80, 240, 22}, elite_.firstWinRewardsText);

@@ -5,6 +5,7 @@
 
 #include "ModeWidgets.h"
 #include "OpenBattle.h"
+#include "screens/ClientPictures.h"
 #include "screens/GuardModeUIControl.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -38,7 +39,7 @@ class GuardView final : public ui::Screen {
     if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseBtnClick();
     ui.Text({p.x, p.y + 12, p.w, 44}, state_.titleText, {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
     ui.Text({p.x, p.y + 62, p.w, 28}, state_.timeText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
-    ui.Picture({p.x + (p.w - 140) / 2, p.y + 110, 140, 140}, "Textures/UI/BuffLogo/Buff_Defense");
+    ui.Picture({p.x + (p.w - 140) / 2, p.y + 110, 140, 140}, ClientPictures::ModeTile(ClientPictures::Mode::Guard));
     ui.Text({p.x + 40, p.y + 280, 220, 34}, state_.levelLabel, {.color = ui::theme::kTextDim});
     ui.Text({p.x + 260, p.y + 280, 220, 34}, state_.levelText, {.size = ui::kLarge, .align = ui::Align::Right});
     ui.Text({p.x + 40, p.y + 320, 220, 34}, state_.weekBestLabel, {.color = ui::theme::kTextDim});

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "OpenBattle.h"
+#include "screens/ClientPictures.h"
 #include "screens/HeroRoadUIControl.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/IntroduceButton.h"
@@ -61,7 +62,9 @@ class HeroRoadScreen final : public ui::Screen {
       const HeroRoadUIControl::DifficultySlot& slot = state_.difficultySlots[i];
       const ui::Rect card{p.x + 20 + static_cast<float>(i) * (w + 20), p.y + 190, w, 260};
       ui.Item(card, "", {.selected = slot.selectedShown, .id = "difficulty-card" + std::to_string(i)});
-      ui.Picture(card.Centered(110, 110).Moved(0, -30), slot.gradeImagePath, {.grey = slot.usedShown});
+      const ui::Rect picture = card.Centered(110, 110).Moved(0, -30);
+      ui.Picture(picture, slot.gradeImagePath, {.grey = slot.usedShown});
+      ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]), {.grey = slot.usedShown});
       ui.Text({card.x, card.Bottom() - 60, card.w, 40}, slot.usedShown ? state_.playedText : slot.text,
               {.size = ui::kLarge, .color = slot.usedShown ? ui::theme::kTextDim : ui::theme::kText,
                .align = ui::Align::Center});

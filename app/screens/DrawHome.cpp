@@ -12,6 +12,7 @@
 
 #include "GuideWidgets.h"
 #include "core/EnumNames.h"
+#include "screens/ClientPictures.h"
 #include "screens/HomeUIControl.h"
 #include "screens/LabelSet.h"
 #include "screens/guide/GuidePanel.h"
@@ -39,25 +40,6 @@ constexpr const char* kFunctionScreens[HomeUIControl::FunctionCount] = {"Store",
 ui::Color ToUi(Vandrel::QM::Core::Color c) {
   return ui::Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
                  static_cast<int>(c.a * 255));
-}
-
-std::string FunctionIcon(MainFunctionType type) {
-  switch (type) {
-    case MainFunctionType::Store: return "Textures/Items/Icon_Gem";
-    case MainFunctionType::PVP: return "Textures/Icon/Icon_ImageIcon_Medal_Gold";
-    case MainFunctionType::Equipment: return "Textures/UI/BuffLogo/Buff_Defense";
-    case MainFunctionType::Adventure: return "Textures/UI/BuffLogo/Buff_Attack";
-    default: return "Textures/Icon/Material/Icon_AncientEssence";
-  }
-}
-
-std::string FeatureIcon(ItemUILogic::Feature feature) {
-  switch (feature) {
-    case ItemUILogic::Feature::Badge: return "Textures/Items/Badge/Badge";
-    case ItemUILogic::Feature::Relic: return "Textures/Items/Relics/Relic";
-    case ItemUILogic::Feature::Jewel: return "Textures/Icon/Jewel/Health/S";
-    default: return "Textures/Items/Runes/Rune";
-  }
 }
 
 void Card(ui::Ui& ui, ui::Rect r) {
@@ -173,7 +155,7 @@ class HomeScreen final : public ui::Screen {
                                    .size = ui::kSmall, .align = ui::Align::Right})) {
       tile.OnClick();
     }
-    ui.Picture({r.x + 6, r.y + 8, 44, 44}, FeatureIcon(*tile.feature), {.grey = !tile.isUnlocked});
+    ui.Picture({r.x + 6, r.y + 8, 44, 44}, ClientPictures::Feature(*tile.feature), {.grey = !tile.isUnlocked});
     if (const auto screen = std::exchange(tile.requestOpenScreen, std::nullopt)) {
       if (ui::IsRegistered(*screen)) ui::Screens().Open(*screen);
     }
@@ -241,7 +223,7 @@ class HomeScreen final : public ui::Screen {
     }
     const float icon = 48 * button.IconScale();
     const float iconY = button.isSelected ? r.y + 8 : r.y + (r.h - icon) * 0.5f;
-    ui.Picture({r.x + (r.w - icon) * 0.5f, iconY, icon, icon}, FunctionIcon(button.functionType),
+    ui.Picture({r.x + (r.w - icon) * 0.5f, iconY, icon, icon}, ClientPictures::FunctionTab(button.functionType),
                {.grey = !button.isAvailable});
     if (button.isSelected) {
       ui.Text({r.x, r.Bottom() - 34, r.w, 28}, button.nameText, {.size = ui::kSmall, .align = ui::Align::Center});

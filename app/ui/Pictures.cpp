@@ -8,6 +8,8 @@
 
 #include "core/EnumNames.h"
 #include "core/GameUtil.h"
+#include "screens/IconTable.h"
+#include "ui/Icons.h"
 
 namespace ui {
 namespace {
@@ -116,8 +118,8 @@ struct ClassLook {
 
 constexpr ClassLook kClassLooks[] = {
     {ItemType::Warroir, "W", Rgb(198, 120, 70)},  {ItemType::Priest, "P", Rgb(235, 235, 240)},
-    {ItemType::Mage, "M", Rgb(90, 150, 255)},     {ItemType::Rogue, "R", Rgb(245, 220, 90)},
-    {ItemType::Paladin, "Pa", Rgb(245, 140, 186)}, {ItemType::Shaman, "S", Rgb(40, 110, 220)},
+    {ItemType::Mage, "M", Rgb(90, 150, 255)},     {ItemType::Rogue, "Ro", Rgb(245, 220, 90)},
+    {ItemType::Paladin, "Pa", Rgb(245, 140, 186)}, {ItemType::Shaman, "Sh", Rgb(40, 110, 220)},
     {ItemType::Warlock, "Wl", Rgb(150, 110, 210)}, {ItemType::Hunter, "H", Rgb(160, 210, 100)},
 };
 
@@ -226,17 +228,40 @@ struct MaterialLook {
   int sides;  // 0: a disc
 };
 
+// Letters never shared with another picture, nor with a grade's name.
 constexpr MaterialLook kMaterialLooks[] = {
-    {MaterialItemType::Booster, "B", Rgb(90, 220, 110), 3},   {MaterialItemType::JewelKey, "K", Rgb(240, 200, 80), 4},
+    {MaterialItemType::Booster, "Bo", Rgb(90, 220, 110), 3},   {MaterialItemType::JewelKey, "K", Rgb(240, 200, 80), 4},
     {MaterialItemType::AncientDebris, "AD", Rgb(150, 130, 110), 5},
     {MaterialItemType::AncientEssence, "AE", Rgb(200, 120, 255), 6},
-    {MaterialItemType::HeroProofB, "B", Rgb(23, 201, 255), 0},  {MaterialItemType::HeroProofS, "S", Rgb(255, 235, 4), 0},
-    {MaterialItemType::HeroProofSSR, "SSR", Rgb(255, 70, 70), 0},
-    {MaterialItemType::SecretStoneA, "A", Rgb(194, 100, 253), 6},
-    {MaterialItemType::SecretStoneSS, "SS", Rgb(255, 162, 0), 6}, {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
-    {MaterialItemType::Rune, "R", Rgb(120, 170, 255), 0},         {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
-    {MaterialItemType::HeroItem, "H", Rgb(200, 200, 200), 0},
+    {MaterialItemType::HeroProofB, "PB", Rgb(23, 201, 255), 0},  {MaterialItemType::HeroProofS, "PS", Rgb(255, 235, 4), 0},
+    {MaterialItemType::HeroProofSSR, "PSR", Rgb(255, 70, 70), 0},
+    {MaterialItemType::SecretStoneA, "StA", Rgb(194, 100, 253), 6},
+    {MaterialItemType::SecretStoneSS, "StS", Rgb(255, 162, 0), 6}, {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
+    {MaterialItemType::Rune, "Ru", Rgb(120, 170, 255), 0},         {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
+    {MaterialItemType::HeroItem, "It", Rgb(200, 200, 200), 0},
 };
+
+// One abbreviation per attribute, for the badges and the logos without a drawing.
+struct AttributeLetters {
+  const char* attribute;
+  const char* letters;
+};
+
+constexpr AttributeLetters kAttributeLetters[] = {
+    {"Health", "HP"},          {"Attack", "ATK"},          {"Defense", "DEF"},         {"CritChance", "CRT"},
+    {"DodgeChance", "DDG"},    {"HealthSteal", "LS"},      {"CritDamage", "CDM"},      {"DamageRebound", "RBD"},
+    {"StunChance", "STN"},     {"DamageReduction", "DR"},  {"SkillCDReduction", "CDR"}, {"NormalAttackCD", "ACD"},
+    {"NormalAttackSpeed", "ASP"}, {"HealthPercent", "HP%"}, {"AttackPercent", "AT%"},  {"DefensePercent", "DF%"},
+    {"CritIgnore", "ICR"},     {"StunIgnore", "IST"},      {"ReboundIgnore", "IRB"},   {"DefendIgnore", "IDF"},
+    {"DefendReduce", "-DF"},   {"AmlifyDamage", "AMP"},
+};
+
+std::string LettersOf(std::string_view attribute) {
+  for (const AttributeLetters& entry : kAttributeLetters) {
+    if (entry.attribute == attribute) return entry.letters;
+  }
+  return Initials(attribute);
+}
 
 void Shape(Ui& ui, Rect r, std::string_view letters, Color color, int sides, const Paint& paint) {
   const ImVec2 c = r.Center();
@@ -344,7 +369,7 @@ void BuffLogo(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
     ui.Line(c, {c.x + s * 0.5f, c.y}, paint(theme::kTextDark), s * 0.15f);
     return;
   }
-  Shape(ui, r, Initials(attribute), Rgb(120, 124, 140), 0, paint);
+  Shape(ui, r, LettersOf(attribute), Rgb(120, 124, 140), 0, paint);
 }
 
 // The skill slots: a plain sword for the normal attack, the class's colour and emblem for a class skill.
@@ -367,27 +392,50 @@ bool SkillPicture(Ui& ui, Rect r, std::string_view skill, const Paint& paint) {
   return false;
 }
 
-std::optional<ItemGrade> GradeIn(std::string_view text) {
-  // The longest grade name found after an underscore or at the start wins (SSR before S).
-  std::optional<ItemGrade> best;
-  std::size_t bestLength = 0;
-  for (const auto& entry : EnumMembers<ItemGrade>()) {
-    for (std::size_t at = text.find(entry.name); at != std::string_view::npos; at = text.find(entry.name, at + 1)) {
-      const bool starts = at == 0 || text[at - 1] == '_' || text[at - 1] == '/';
-      const std::size_t end = at + entry.name.size();
-      const bool ends = end == text.size() || text[end] == '_' || text[end] == '/';
-      if (starts && ends && entry.name.size() > bestLength) {
-        best = entry.value;
-        bestLength = entry.name.size();
-      }
-    }
-  }
-  return best;
-}
-
 void GradedShape(Ui& ui, Rect r, std::string_view letters, std::optional<ItemGrade> grade, int sides, Color fallback,
                  const Paint& paint) {
   Shape(ui, r, letters, grade ? GradeColor(*grade) : fallback, sides, paint);
+}
+
+// The client's own pictures drawn as one they stand for.
+constexpr std::pair<std::string_view, std::string_view> kDrawnAliases[] = {
+    {"UI/MainTab/Store", "Items/Icon_Gem"},
+    {"UI/MainTab/PVP", "Icon/Icon_ImageIcon_Medal_Gold"},
+    {"UI/MainTab/Equipment", "UI/BuffLogo/Buff_Defense"},
+    {"UI/MainTab/Adventure", "UI/BuffLogo/Buff_Attack"},
+    {"UI/MainTab/Explore", "Icon/Material/Icon_AncientEssence"},
+    {"UI/Feature/Relic", "Items/Relics/Relic"},
+    {"UI/Feature/Jewel", "Icon/Jewel/Health/S"},
+    {"UI/Feature/Rune", "Icon/Material/Icon_Rune"},
+    {"UI/Mode/Guard", "UI/BuffLogo/Buff_Defense"},
+};
+
+// Letters on a disc for the client's pictures without a drawing of their own.
+constexpr std::pair<std::string_view, std::string_view> kDrawnLetters[] = {
+    {"UI/Feature/Badge", "Bd"}, {"UI/Mode/Chapter", "Ch"}, {"UI/Mode/Elite", "El"}, {"UI/Mode/HeroRoad", "HR"}};
+
+// A star in the relic's grade colour with its grade and number ("SSR2"), so
+// that each relic looks its own.
+void Relic(Ui& ui, Rect r, std::string_view name, const Paint& paint) {
+  std::string letters;
+  for (const char c : name.substr(name.starts_with("Relic") ? 5 : 0)) {
+    if (c != '_') letters += c;
+  }
+  const std::size_t underscore = name.find('_');
+  const auto grade = MemberNamed<ItemGrade>(name.substr(5, underscore == std::string_view::npos ? 0 : underscore - 5));
+  ui.Circle(r.Center(), std::min(r.w, r.h) * 0.42f, paint(Rgb(40, 34, 50)));
+  FillStar(ui, r.Center(), std::min(r.w, r.h) * 0.4f, paint(grade ? GradeColor(*grade) : Rgb(230, 180, 90)));
+  Letters(ui, r, letters, paint(theme::kWhite), letters.size() > 2 ? 0.24f : 0.32f);
+}
+
+// The player's place on a map: a pin.
+void Marker(Ui& ui, Rect r, const Paint& paint) {
+  const ImVec2 c = r.Center();
+  const float s = std::min(r.w, r.h) * 0.4f;
+  const Color color = paint(Rgb(90, 224, 255));
+  ui.Triangle({c.x - s * 0.62f, c.y - s * 0.2f}, {c.x + s * 0.62f, c.y - s * 0.2f}, {c.x, c.y + s}, color);
+  ui.Circle({c.x, c.y - s * 0.35f}, s * 0.65f, color);
+  ui.Circle({c.x, c.y - s * 0.35f}, s * 0.28f, paint(theme::kTextDark));
 }
 
 void Unknown(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
@@ -409,13 +457,44 @@ Color GradeColor(ItemGrade grade) {
              static_cast<int>(c.a * 255));
 }
 
+namespace {
+
+// The icon set's picture of the path, over a soft shadow; false when the set
+// has none for it.
+bool IconPicture(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
+  const Icons* icons = ui.IconSet();
+  const auto sprite = icons ? icons->Find(path) : std::nullopt;
+  if (!sprite) return false;
+  const float side = std::min(r.w, r.h);
+  const Rect square = r.Centered(side, side);
+  const float drop = std::max(1.0f, side * 0.03f);
+  ui.Image(square.Moved(drop, drop), sprite->texture, sprite->uv0, sprite->uv1, paint(Rgb(0, 0, 0, 170)));
+  ui.Image(square, sprite->texture, sprite->uv0, sprite->uv1, paint(sprite->tint));
+  return true;
+}
+
+}  // namespace
+
 void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& style) {
   const Paint paint{style};
+  if (IconPicture(ui, r, path, paint)) return;
   std::string_view rest = path;
   if (rest.starts_with("Textures/")) rest.remove_prefix(9);
   const auto parts = Split(rest);
   const std::string_view last = parts.empty() ? std::string_view{} : parts.back();
 
+  for (const auto& [alias, drawn] : kDrawnAliases) {
+    if (rest == alias) return DrawPicture(ui, r, drawn, style);
+  }
+  for (const auto& [picture, letters] : kDrawnLetters) {
+    if (rest == picture) return Shape(ui, r, letters, theme::kGold, 0, paint);
+  }
+  if (rest.starts_with("UI/HeroRoad/Difficulty_")) {
+    // Difficulty d shows the grade numbered d + 1, as its card does.
+    const std::string_view number = rest.substr(23);
+    const auto grade = number.size() == 1 ? std::optional(static_cast<ItemGrade>(number[0] - '0' + 1)) : std::nullopt;
+    return GradedShape(ui, r, number, grade, 0, theme::kGold, paint);
+  }
   if (rest.starts_with("UI/ItemGrade_")) {
     if (const auto grade = MemberNamed<ItemGrade>(rest.substr(13))) return GradeFrame(ui, r, *grade, paint);
   }
@@ -433,19 +512,17 @@ void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& styl
     if (star != std::string_view::npos) letters += std::string(parts[3].substr(star + 1));
     return GradedShape(ui, r, letters, MemberNamed<ItemGrade>(grade), 6, Rgb(80, 220, 200), paint);
   }
-  if (rest.starts_with("Icon/JewelTable/")) return GradedShape(ui, r, "T", GradeIn(last), 4, theme::kCyan, paint);
-  if (rest.starts_with("Items/Relics/")) {
-    const auto grade = GradeIn(last);
-    ui.Circle(r.Center(), std::min(r.w, r.h) * 0.42f, paint(Rgb(40, 34, 50)));
-    FillStar(ui, r.Center(), std::min(r.w, r.h) * 0.4f, paint(grade ? GradeColor(*grade) : Rgb(230, 180, 90)));
-    return;
+  if (rest.starts_with("Icon/JewelTable/")) return GradedShape(ui, r, "T", GradeInPath(last), 4, theme::kCyan, paint);
+  if (rest.starts_with("Items/Relics/")) return Relic(ui, r, last, paint);
+  if (rest.starts_with("Items/Runes/")) return GradedShape(ui, r, "R", GradeInPath(last), 0, Rgb(120, 170, 255), paint);
+  if (rest.starts_with("Items/Badge/")) {
+    return GradedShape(ui, r, LettersOf(last.substr(0, last.find('_'))), GradeInPath(last), 5, theme::kGold, paint);
   }
-  if (rest.starts_with("Items/Runes/")) return GradedShape(ui, r, "R", GradeIn(last), 0, Rgb(120, 170, 255), paint);
-  if (rest.starts_with("Items/Badge/")) return GradedShape(ui, r, Initials(last), GradeIn(last), 5, theme::kGold, paint);
+  if (last.starts_with("Title_")) return GradedShape(ui, r, last.substr(6), GradeInPath(last), 0, theme::kGold, paint);
   if (last.starts_with("Icon_ImageIcon_Medal_")) {
     const std::string_view metal = last.substr(21);
     const Color color = metal == "Gold" ? theme::kGold : metal == "Silver" ? Rgb(200, 205, 215) : Rgb(205, 127, 50);
-    return Shape(ui, r, metal.substr(0, 1), color, 0, paint);
+    return Shape(ui, r, metal.substr(0, 2), color, 0, paint);
   }
   if (last.starts_with("Btn_MainButton_")) {
     ui.Fill(r, paint(last.ends_with("Red") ? theme::kRed : theme::kGreen), 10);
@@ -456,12 +533,12 @@ void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& styl
     ui.Frame(r, paint(theme::kPanelFrame), 2, 8);
     return;
   }
-  if (last == "Common_Mine") return Shape(ui, r, "M", Rgb(170, 150, 120), 5, paint);
+  if (last == "Common_Mine") return Marker(ui, r, paint);
   if (last == "Block") {
     ui.Fill(r, paint(Rgb(30, 30, 36)), 4);
     return;
   }
-  if (last == "HeroRoad_Boss") return Shape(ui, r, "B", theme::kRed, 0, paint);
+  if (last == "HeroRoad_Boss") return Shape(ui, r, "Boss", theme::kRed, 0, paint);
   if (last == "HeroRoad_TreasureBox") return Chest(ui, r, paint);
   if (last == "HeroRoad_Y" || last == "HeroRoad_N") {
     ui.Fill(r.Inset(2), paint(last == "HeroRoad_Y" ? Rgb(70, 150, 90) : Rgb(70, 72, 84)), 6);

@@ -303,6 +303,11 @@ void Ui::Polygon(const std::vector<ImVec2>& points, Color color) {
   drawList_->AddConvexPolyFilled(placed.data(), static_cast<int>(placed.size()), color);
 }
 
+void Ui::Image(Rect r, ImTextureID texture, ImVec2 uv0, ImVec2 uv1, Color color) {
+  const Rect p = Place(r);
+  drawList_->AddImage(texture, p.Min(), p.Max(), uv0, uv1, color);
+}
+
 void Ui::Gradient(Rect r, Color top, Color bottom) {
   const Rect p = Place(r);
   drawList_->AddRectFilledMultiColor(p.Min(), p.Max(), top, top, bottom, bottom);

@@ -17,6 +17,7 @@
 namespace ui {
 
 class Fonts;
+class Icons;
 
 struct Rect {
   float x = 0.0f;
@@ -166,6 +167,8 @@ class Ui {
 
   // ---- Pictures and bars.
   void Picture(Rect r, std::string_view path, PictureStyle style = {});
+  // Part of a texture, stretched over r.
+  void Image(Rect r, ImTextureID texture, ImVec2 uv0, ImVec2 uv1, Color color);
   void Bar(Rect r, float fraction, BarStyle style = {});
   // A cooldown shade over the bottom fraction of r.
   void Shade(Rect r, float fraction, Color color = Rgb(0, 0, 0, 150));
@@ -193,6 +196,9 @@ class Ui {
   std::uint64_t TopHit(ImVec2 p) const;
   ImDrawList* DrawList() const { return drawList_; }
   Fonts* FontSet() const { return fonts_; }
+  // The icon set's pictures; none (or an empty set) draws the built-in ones.
+  void SetIcons(const Icons* icons) { icons_ = icons; }
+  const Icons* IconSet() const { return icons_; }
 
  private:
   struct Hit {
@@ -227,6 +233,7 @@ class Ui {
   std::uint64_t TopScroll(ImVec2 p) const;
 
   Fonts* fonts_;
+  const Icons* icons_ = nullptr;
   ImDrawList* drawList_ = nullptr;
 
   std::vector<PointerEvent> events_;
