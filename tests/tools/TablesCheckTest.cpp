@@ -117,6 +117,34 @@ TEST_F(TablesCheckTest, ValuesThatWouldStallOrMisleadTheRulesAreNamed) {
   }
 }
 
+TEST_F(TablesCheckTest, APicturePathWithoutAnIconIsNamed) {
+  EditTable("Config/Icons/GameResources_Icons", [](Json& t) {
+    t.erase("Textures/Items/Relics/RelicUR_3");  // one relic
+    t.erase("Textures/Items/Runes/Ember_*");     // a whole family
+    t["Textures/UI/Other/Title_*"]["tint"] = "grade";
+    t["Textures/UI/MainTab/Store"]["tint"] = "grade";  // a grade tint for a path without a grade
+  });
+
+  const CliRun run = Check();
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string table = "Config/Icons/GameResources_Icons, row ";
+  for (const std::string& part : {
+           table + "\"Textures/Items/Relics/RelicUR_3\": no picture",
+           table + "\"Textures/Items/Runes/Ember_D\": no picture",
+           table + "\"Textures/Items/Runes/Ember_UR\": no picture",
+           table + "\"Textures/UI/MainTab/Store\": no picture",
+       }) {
+    EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+  }
+  EXPECT_EQ(run.output.find("Title_S\""), std::string::npos) << run.output;
+  // A bad cell stops the picture check before any path is judged.
+  EditTable("Config/Icons/GameResources_Icons", [](Json& t) { t["Textures/Items/Badge/Health_*"]["tint"] = "#FFF"; });
+  const CliRun bad = Check();
+  EXPECT_NE(bad.output.find(table + "\"Textures/Items/Badge/Health_*\", column \"tint\": '#FFF' is neither"),
+            std::string::npos)
+      << bad.output;
+}
+
 TEST(TablesCheckUsageTest, WrongArgumentsPrintUsageAndFail) {
   for (const char* arguments : {"tables check --bogus", "tables", "tables check --resources"}) {
     const CliRun run = RunCli(arguments);
