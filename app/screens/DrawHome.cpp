@@ -17,6 +17,7 @@
 #include "screens/LabelSet.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
+#include "ui/Icons.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -365,7 +366,7 @@ class HomePopups final : public ui::Screen {
       home.settings.reset();
       return;
     }
-    const ui::Rect r{70, 280, 400, 400};
+    const ui::Rect r{70, 280, 400, 440};
     if (ui.Panel(r)) settings.OnCloseClick();
     ui.Text({r.x, r.y + 12, r.w, 44}, settings.titleText, {.size = ui::kTitle, .align = ui::Align::Center});
     ui.Text({r.x + 30, r.y + 76, 160, 48}, settings.soundLabelText, {.size = ui::kLarge});
@@ -380,6 +381,10 @@ class HomePopups final : public ui::Screen {
       if (ui.Item(row, choice.name, {.selected = choice.marked, .sound = Vandrel::QM::Core::AudioType::Click})) {
         settings.OnLanguageClick(choice.language);
       }
+    }
+    if (ui.IconSet() != nullptr) {
+      ui.Text({r.x + 20, r.Bottom() - 96, r.w - 40, 26}, ui::Icons::Credit,
+              {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (ui.Button({r.x + (r.w - 160) * 0.5f, r.Bottom() - 62, 160, 48}, settings.closeText,
                   {.kind = ui::ButtonKind::Grey, .sound = Vandrel::QM::Core::AudioType::Close})) {

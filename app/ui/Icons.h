@@ -20,6 +20,9 @@ namespace ui {
 // client draws its own pictures.
 class Icons {
  public:
+  // The set's licence asks for this credit wherever its pictures are shown.
+  static constexpr const char* Credit = "Icons: Game Icons by GameIcons, CC BY 3.0";
+
   struct Sprite {
     ImTextureID texture;
     ImVec2 uv0, uv1;
