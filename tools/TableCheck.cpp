@@ -675,7 +675,8 @@ class TableChecker {
       add(fmt::format("Textures/UI/Other/Title_{}", grade.name));
     }
     for (const char* path : {UIRewardItem::PlainFrame, "Textures/UI/DefaultIcon", "Textures/UI/Frame_BasicFrame_Square08",
-                             "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock", RunesUIControl::GreenButtonPath,
+                             "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock", "Textures/UI/Other/Lock",
+                             "Textures/Items/Runes/Rune", RunesUIControl::GreenButtonPath,
                              RunesUIControl::RedButtonPath, RunesUIControl::DefaultIconPath,
                              HeroRoadUIItem::ResolvedBackground, HeroRoadUIItem::HiddenBackground, HeroRoadUIItem::BossImage,
                              HeroRoadUIItem::TreasureBoxImage, HeroRoadUIItem::PlayerImage}) {
@@ -704,6 +705,7 @@ class TableChecker {
     const ConfigTable* resources = Loaded(TableId::EquipmentResources);
     for (const auto type : ItemHelper::HeroItemTypes) {
       add(fmt::format("Textures/Items/{}/Head", Name(type)));
+      add(fmt::format("Textures/Items/{}/Empty", Name(type)));
       for (const auto& grade : EnumMembers<ItemGrade>()) {
         const ConfigRow* row = resources ? resources->Find(Item::NameKeyFor(type, grade.value)) : nullptr;
         if (row != nullptr && row->Has("iconName")) add(fmt::format("Textures/Items/{}/{}", Name(type), row->Text("iconName")));

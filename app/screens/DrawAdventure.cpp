@@ -59,8 +59,10 @@ class AdventureView final : public ui::Screen {
     DrawChapter(ui, {10, 160, 520, 240});
     DrawElite(ui, {10, 410, 520, 210});
     ui::DrawModeTile(ui, {10, 630, 255, 220},
-                     {guardTitle_, guardInfo_, "Textures/UI/BuffLogo/Buff_Defense", guardLock_, enterText_, "GuardMode"});
-    ui::DrawModeTile(ui, {275, 630, 255, 220}, {heroRoadTitle_, heroRoadInfo_, "Textures/UI/Other/HeroRoad_Boss",
+                     {guardTitle_, guardInfo_, ClientPictures::ModeTile(ClientPictures::Mode::Guard), guardLock_,
+                      enterText_, "GuardMode"});
+    ui::DrawModeTile(ui, {275, 630, 255, 220}, {heroRoadTitle_, heroRoadInfo_,
+                                                ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
                                                 heroRoadLock_, enterText_, "HeroRoad"});
     if (elite_.isListShown) DrawEliteList(ui);
     if (elite_.isQuickWinPanelShown) DrawQuickWin(ui);

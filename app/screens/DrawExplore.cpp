@@ -7,6 +7,7 @@
 
 #include "ExploreWidgets.h"
 #include "ModeWidgets.h"
+#include "screens/ClientPictures.h"
 #include "screens/ExploreUIControl.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/LabelSet.h"
@@ -37,7 +38,8 @@ class ExploreView final : public ui::Screen {
     ui.Block({0, kTop, ui::kWindowWidth, kBottom - kTop});
     ui.Text({0, kTop + 4, ui::kWindowWidth, 40}, state_.titleText, {.size = ui::kLarge, .align = ui::Align::Center});
     DrawRunes(ui, {10, 160, 520, 440});
-    ui::DrawModeTile(ui, {10, 612, 520, 236}, {heroRoadTitle_, heroRoadInfo_, "Textures/UI/Other/HeroRoad_Boss",
+    ui::DrawModeTile(ui, {10, 612, 520, 236}, {heroRoadTitle_, heroRoadInfo_,
+                                               ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
                                                heroRoadLock_, enterText_, "HeroRoad"});
     if (state_.explorePanel) ui::DrawExploreSelection(ui, *state_.explorePanel);
   }
