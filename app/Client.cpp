@@ -25,6 +25,7 @@
 #include "engine/GameLog.h"
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
+#include "screens/FrameDriver.h"
 #include "sim/SimClock.h"
 #include "support/LanguageSetting.h"
 #include "ui/Fonts.h"
@@ -266,7 +267,7 @@ class Client {
 
   void Step(float dt) {
     device_.Loader().Advance();
-    Engine::Frames().Tick(dt);
+    FrameDriver::AdvanceFrame(dt);
     const Engine::ISceneLoader& loader = device_.SceneLoader();
     if (!scene_ && loader.IsLoaded() && loader.IsActivated()) scene_ = std::make_unique<MainScene>();
   }

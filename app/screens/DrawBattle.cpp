@@ -171,6 +171,10 @@ class BattleView final : public ui::Screen {
     ui.Text({0, 24, ui::kWindowWidth, 44}, state.director.levelLabel,
             {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
     ui.Line({20, 480}, {ui::kWindowWidth - 20, 480}, ui::Rgb(255, 255, 255, 40), 2);
+    const ui::Rect speed{ui::kWindowWidth - 86, 458, 70, 44};
+    if (ui.Button(speed, state.SpeedText(), {.kind = ui::ButtonKind::Gold, .id = "speed"})) {
+      state.OnSpeedBtnClick();
+    }
     for (const Card& card : state.cards) DrawCard(ui, card, state.bossText);
     for (const BattleScreen::Effect& effect : state.effects) DrawEffect(ui, state, effect);
     for (const HUD::Label& label : state.hud.labels) {

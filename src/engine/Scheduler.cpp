@@ -6,16 +6,22 @@
 
 namespace Engine {
 
-void Scheduler::Tick(float dt) {
+void Scheduler::Tick(float dt) { Advance(dt, true); }
+
+void Scheduler::Step(float dt) { Advance(dt, false); }
+
+void Scheduler::Advance(float dt, bool drawnFrame) {
   now_ += std::max<Ticks>(0, SecondsToTicks(dt));
   ++frame_;
 
   // Listeners added during this frame start on the next one.
-  const auto listeners = frameListeners_;
-  for (const auto& [id, callback] : listeners) {
-    const bool stillThere = std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                                        [id = id](const auto& l) { return l.first == id; });
-    if (stillThere) callback(dt);
+  if (drawnFrame) {
+    const auto listeners = frameListeners_;
+    for (const auto& [id, callback] : listeners) {
+      const bool stillThere = std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                                          [id = id](const auto& l) { return l.first == id; });
+      if (stillThere) callback(dt);
+    }
   }
 
   // Fire ended waits in order of their end time, then of their start. Only

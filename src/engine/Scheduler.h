@@ -26,6 +26,11 @@ class Scheduler {
   // Advances frame time by dt seconds: runs the frame listeners in the order
   // they were added, then every wait that has ended, in order of its end time.
   void Tick(float dt);
+  // A further logic step of dt within the same drawn frame (a battle played
+  // faster): frame time and waits advance exactly as in Tick, but the frame
+  // listeners do not run, so what keeps real time (the autosave, the clock
+  // of a scripted run) is not sped up.
+  void Step(float dt);
 
   Ticks Now() const { return now_; }
   double NowSeconds() const { return TicksToSeconds(now_); }
@@ -44,6 +49,8 @@ class Scheduler {
     std::uint64_t startFrame;
     Callback onEnd;
   };
+  void Advance(float dt, bool drawnFrame);
+
   Ticks now_ = 0;
   std::uint64_t frame_ = 0;
   TimerId nextId_ = 1;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/CharacterSlotLogic.h"
 #include "core/EventCenter.h"
+#include "support/UserDataManage.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -82,6 +84,12 @@ BattleScreen::BattleCard* BattleScreen::CardOf(const CharacterSlotLogic& csl) {
   const int index = IndexOf(&csl);
   return index < 0 ? nullptr : &cards[static_cast<std::size_t>(index)];
 }
+
+void BattleScreen::OnSpeedBtnClick() { UserDataManage::SetBattleSpeed(Speed() % UserDataManage::kMaxBattleSpeed + 1); }
+
+int BattleScreen::Speed() const { return UserDataManage::GetBattleSpeed(); }
+
+std::string BattleScreen::SpeedText() const { return "x" + std::to_string(Speed()); }
 
 // --- The battle's hooks ------------------------------------------------------------
 

@@ -98,6 +98,11 @@ class BattleScreen final : public IBattleObserver {
   // Nullptr for a combatant without a card.
   BattleCard* CardOf(const CharacterSlotLogic& csl);
 
+  // The speed button: x1, x2, x3 and round again; the device remembers it.
+  void OnSpeedBtnClick();
+  int Speed() const;
+  std::string SpeedText() const;
+
   UIBattleDirector director;
   std::vector<BattleCard> cards;
   std::list<Effect> effects;

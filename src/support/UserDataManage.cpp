@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace {
 
 bool ReadFlag(const char* key, int defaultValue) { return Engine::Preferences().GetInt(key, defaultValue) > 0; }
 void WriteFlag(const char* key, bool on) { Engine::Preferences().SetInt(key, on ? 1 : 0); }
+
+// The store holds plain ints: times are seconds from 2025-01-01 UTC, which
+// last until 2093.
+constexpr std::int64_t kExitTimeEpochSeconds = 1735689600;
+constexpr std::int64_t kMicrosPerSecond = 1000000;
 
 std::string Lowercase(std::string_view text) {
   std::string lower(text);
@@ -73,4 +79,26 @@ Localize UserDataManage::GetLocalLanguage() {
   const Localize language = LanguageOfName(SystemLanguageName(Engine::Device().SystemLanguage()));
   SetLocalize(language);
   return language;
+}
+
+int UserDataManage::GetBattleSpeed() {
+  const int stored = Engine::Preferences().GetInt(kBattleSpeed, 1);
+  return stored >= 1 && stored <= kMaxBattleSpeed ? stored : 1;
+}
+
+void UserDataManage::SetBattleSpeed(int speed) {
+  Engine::Preferences().SetInt(kBattleSpeed, std::clamp(speed, 1, kMaxBattleSpeed));
+}
+
+std::optional<std::int64_t> UserDataManage::GetLastExitTime() {
+  if (!Engine::Preferences().HasKey(kLastExitTime)) return std::nullopt;
+  const std::int64_t seconds = Engine::Preferences().GetInt(kLastExitTime) + kExitTimeEpochSeconds;
+  return seconds * kMicrosPerSecond;
+}
+
+void UserDataManage::SetLastExitTime(std::int64_t unixMicros) {
+  const std::int64_t seconds = unixMicros / kMicrosPerSecond - kExitTimeEpochSeconds;
+  using Limits = std::numeric_limits<int>;
+  const auto stored = std::clamp<std::int64_t>(seconds, Limits::min(), Limits::max());
+  Engine::Preferences().SetInt(kLastExitTime, static_cast<int>(stored));
 }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "BattleScreensFixture.h"
+#include "battle/BattleLog.h"
 #include "battle/CharacterSlotLogic.h"
 #include "screens/BattleScreen.h"
+#include "screens/FrameDriver.h"
+#include "support/UserDataManage.h"
 
 namespace {
 
@@ -213,4 +218,61 @@ TEST_F(BattleScreenTest, AChapterBattleIsWonClaimedAndFollowedByTheNextOne) {
     EXPECT_FALSE(card.isDead);
     EXPECT_FLOAT_EQ(card.health, 1.0f);
   }
+}
+
+// Faster battles take more logic steps of the same length per drawn frame:
+// the same seed gives the same fight, in a third of the frames, while the
+// autosave counts real time only.
+TEST_F(BattleScreenTest, AChapterBattleAtTripleSpeedIsTheSameFightInAThirdOfTheFrames) {
+  screen->director.modeRules = &BattleModeRules::For;
+  for (const ItemType type : Vandrel::QM::Core::ItemHelper::HeroItemTypes) Equip(Hero(type, 3000, 60));
+  struct Fight {
+    std::string log;
+    std::optional<bool> outcome;
+    int frames = 0;
+    Engine::Ticks autosaveClock = 0;
+  };
+  const auto fight = [this](int speed) {
+    UserDataManage::SetBattleSpeed(speed);
+    Engine::Rng().Seed(99);
+    BattleLog log;
+    screen->director.battleLog = &log;
+    screen->Show(BattleMode::ChapterMode);
+    player->addTime = 0;
+    Fight f;
+    for (; f.frames < 20000 && !screen->director.battleResult.isShown; ++f.frames) FrameDriver::AdvanceFrame(Frame);
+    f.autosaveClock = player->addTime;
+    f.log = log.ToText();
+    f.outcome = screen->director.shownOutcome;
+    screen->director.ExitBattle();
+    screen->director.battleLog = nullptr;
+    return f;
+  };
+  const Fight normal = fight(1);
+  const Fight fast = fight(3);
+
+  ASSERT_TRUE(normal.outcome.has_value());
+  EXPECT_GT(std::count(normal.log.begin(), normal.log.end(), '\n'), 20);
+  EXPECT_EQ(fast.log, normal.log);
+  EXPECT_EQ(fast.outcome, normal.outcome);
+  EXPECT_NEAR(fast.frames, normal.frames / 3, 1);
+  EXPECT_EQ(fast.autosaveClock, fast.frames * Engine::SecondsToTicks(Frame));
+  EXPECT_EQ(UserDataManage::GetBattleSpeed(), 3);  // remembered
+}
+
+TEST_F(BattleScreenTest, TheSpeedButtonGoesRoundAndOnlyABattleOnScreenIsSpedUp) {
+  EXPECT_EQ(screen->SpeedText(), "x1");
+  screen->OnSpeedBtnClick();
+  EXPECT_EQ(screen->SpeedText(), "x2");
+  EXPECT_EQ(FrameDriver::LogicSteps(), 1);  // no battle shown
+  StartDummyBattle();
+  EXPECT_EQ(FrameDriver::LogicSteps(), 2);
+  screen->OnSpeedBtnClick();
+  screen->OnSpeedBtnClick();
+  EXPECT_EQ(screen->SpeedText(), "x1");
+  Engine::Preferences().SetInt(UserDataManage::kBattleSpeed, 7);  // a damaged store
+  EXPECT_EQ(screen->Speed(), 1);
+  screen->director.ExitBattle();
+  UserDataManage::SetBattleSpeed(3);
+  EXPECT_EQ(FrameDriver::LogicSteps(), 1);
 }

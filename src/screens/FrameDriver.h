@@ -1,0 +1,13 @@
+#pragma once
+
+// The game's drawn frame. Frame listeners and waits advance by dt once; while
+// a battle is on screen the battle speed adds logic steps of the same length,
+// so a battle comes out the same at every speed while the autosave and the
+// clocks keep real time.
+namespace FrameDriver {
+
+// Logic steps the next drawn frame takes: the battle speed during a shown battle, else 1.
+int LogicSteps();
+void AdvanceFrame(float dt);
+
+}  // namespace FrameDriver
