@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <random>
@@ -154,6 +157,32 @@ std::vector<std::string> LocalizationTexts() {
   return texts;
 }
 
+// A fingerprint of what a frame draws: frames with equal ones look the same.
+std::uint64_t Fingerprint(const ImDrawData& data) {
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, sizeof word);
+      hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < size; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  };
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    mix(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      mix(&cmd.ClipRect, sizeof cmd.ClipRect);
+      mix(&cmd.TextureId, sizeof cmd.TextureId);
+      mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+    }
+  }
+  return hash == 0 ? 1 : hash;  // 0 stands for "nothing shown yet"
+}
+
 class Client {
  public:
   Client(const ClientOptions& options, Window& window, SdlDevice& device, std::optional<ScriptRunner> script)
@@ -172,6 +201,7 @@ class Client {
     int exitCode = 0;
     auto last = std::chrono::steady_clock::now();
     while (true) {
+      if (!script_ && still_) WaitForInputOrTimer();
       if (!PollEvents()) break;
       if (script_) script_->BeforeFrame(ui_);
       const auto now = std::chrono::steady_clock::now();
@@ -189,11 +219,20 @@ class Client {
         }
         continue;
       }
+      // A frame that looks like the one on screen is neither drawn nor shown.
+      const std::uint64_t look = Fingerprint(*ImGui::GetDrawData());
+      still_ = look == shownLook_;
+      if (still_) continue;
+      shownLook_ = look;
+      Raster();
       SDL_RenderPresent(window_.Renderer());
       Pace(last);
     }
     if (options_.screenshotFile) {
-      if (!script_) DrawFrame(0.0f, false);  // the last frame again, as it stands
+      if (!script_) {  // the last frame again, as it stands
+        DrawFrame(0.0f, false);
+        Raster();
+      }
       if (!WriteScreenshot(Shoot(), *options_.screenshotFile)) exitCode = 1;
     }
     scene_.reset();
@@ -244,6 +283,7 @@ class Client {
   static ImVec2 Pos(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
   void OnWindowEvent(Uint8 e) {
+    if (e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED) shownLook_ = 0;
     const bool away = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
     const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (scene_ && away && !paused_) scene_->Facade().OnApplicationPause(true);
@@ -285,9 +325,6 @@ class Client {
     ui_.EndFrame();
     ImGui::Render();
     ui::Screens().RemoveClosed();
-    // A script run rasterizes only the frames it looks at (software drawing
-    // is the slow part of a frame); the window shows those.
-    if (!script_) Raster();
   }
 
   void Raster() {
@@ -295,6 +332,15 @@ class Client {
     SDL_SetRenderDrawColor(window_.Renderer(), 20, 22, 30, 255);
     SDL_RenderClear(window_.Renderer());
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  }
+
+  // Nothing moves on screen: sleep until input comes or the next wait ends,
+  // but never longer than a frame may last, so frame time keeps up with the
+  // wall clock (countdowns and the autosave).
+  void WaitForInputOrTimer() const {
+    const double next = Engine::Frames().SecondsToNextWait().value_or(kLongestFrame);
+    const double seconds = std::clamp(next, 0.0, static_cast<double>(kLongestFrame) * 0.9);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
   }
 
   void Pace(std::chrono::steady_clock::time_point frameStart) const {
@@ -318,6 +364,8 @@ class Client {
   std::unique_ptr<MainScene> scene_;
   bool paused_ = false;
   bool rastered_ = false;  // the last drawn frame is in the renderer
+  std::uint64_t shownLook_ = 0;  // fingerprint of the frame in the window
+  bool still_ = false;           // the last frame looked like the one before
 };
 
 int RunWindowed(const ClientOptions& options) {

@@ -52,6 +52,11 @@ void Scheduler::Cancel(TimerId id) {
   dueOf_.erase(it);
 }
 
+std::optional<double> Scheduler::SecondsToNextWait() const {
+  if (timers_.empty()) return std::nullopt;
+  return TicksToSeconds(std::max<Ticks>(0, timers_.begin()->first.first - now_));
+}
+
 bool Scheduler::IsPending(TimerId id) const { return dueOf_.count(id) != 0; }
 
 Scheduler::FrameListenerId Scheduler::AddFrameListener(FrameCallback callback) {

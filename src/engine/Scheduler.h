@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ class Scheduler {
   void Cancel(TimerId id);
   bool IsPending(TimerId id) const;
   std::size_t PendingCount() const { return dueOf_.size(); }
+  // Frame time until the first pending wait ends (0 when one has ended); none without a wait.
+  std::optional<double> SecondsToNextWait() const;
 
   FrameListenerId AddFrameListener(FrameCallback callback);
   void RemoveFrameListener(FrameListenerId id);
