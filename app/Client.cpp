@@ -29,6 +29,7 @@
 #include "engine/Paths.h"
 #include "player/PlayerManager.h"
 #include "screens/FrameDriver.h"
+#include "screens/WelcomeBackPanel.h"
 #include "sim/SimClock.h"
 #include "support/LanguageSetting.h"
 #include "ui/Fonts.h"
@@ -286,7 +287,10 @@ class Client {
     if (e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED) shownLook_ = 0;
     const bool away = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
     const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if (scene_ && away && !paused_) scene_->Facade().OnApplicationPause(true);
+    if (scene_ && away && !paused_) {
+      scene_->Facade().OnApplicationPause(true);
+      WelcomeBackPanel::RememberExit();  // a game sent away may never come back
+    }
     if (scene_ && back && paused_) scene_->Facade().OnApplicationPause(false);
     if (away) paused_ = true;
     if (back) paused_ = false;

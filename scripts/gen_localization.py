@@ -662,6 +662,27 @@ SCREEN_TEXTS = OrderedDict([
     ("UI_Mission", T("Mission", "任务", "任務")),
 ])
 
+# What happened meanwhile and what is new: the welcome-back panel and the level-up banner.
+FEEDBACK_TEXTS = OrderedDict([
+    ("UI_WelcomeBack", T("Welcome back!", "欢迎回来！", "歡迎回來！")),
+    ("UI_AwayFor", T("You were away for {0}.", "你离开了{0}。", "你離開了{0}。")),
+    ("UI_HoursMinutes", T("{0} h {1} min", "{0}小时{1}分钟", "{0}小時{1}分鐘")),
+    ("UI_WelcomeUpgradeDone", T("The chest upgrade to Lv.{0} has finished.",
+                                "宝箱升级到Lv.{0}已完成。", "寶箱升級到Lv.{0}已完成。")),
+    ("UI_WelcomeUpgradeLeft", T("The chest upgrade to Lv.{0} goes on: {1} left.",
+                                "宝箱正在升级到Lv.{0}：剩余{1}。", "寶箱正在升級到Lv.{0}：剩餘{1}。")),
+    ("UI_WelcomeEssence", T("Rune exploration has {0} essence waiting.",
+                            "符文探索有{0}精华待领取。", "符文探索有{0}精華待領取。")),
+    ("UI_WelcomeNewDay", T("A new day: free rolls, free refreshes, quick wins and store offers are back.",
+                           "新的一天：免费抽取、免费刷新、快速通关和商店商品已重置。",
+                           "新的一天：免費抽取、免費刷新、快速通關和商店商品已重置。")),
+    ("UI_WelcomeNewWeek", T("A new week: the guard tower starts again.",
+                            "新的一周：守卫塔重新开始。", "新的一週：守衛塔重新開始。")),
+    ("UI_NowOpen", T("Now open: {0}", "新开启：{0}", "新開啟：{0}")),
+    ("UI_ListSeparator", T(", ", "、", "、")),
+    ("UI_ChestUpgradeLeft", T("Upgrading: {0}", "升级中：{0}", "升級中：{0}")),
+])
+
 # Each language names itself, so that a player can find their own in any table.
 LANGUAGE_NAMES = OrderedDict([
     ("Language_Chinese", "简体中文"),
@@ -712,6 +733,8 @@ def build_entries():
     for key, text in FIXED.items():
         add(key, text)
     for key, text in SCREEN_TEXTS.items():
+        add(key, text)
+    for key, text in FEEDBACK_TEXTS.items():
         add(key, text)
     for key, name in LANGUAGE_NAMES.items():
         add(key, (name, name, name))

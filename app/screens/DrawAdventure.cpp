@@ -18,6 +18,7 @@
 #include "screens/UIModeUnlockChecker.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
+#include "screens/ReadyMarks.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -63,7 +64,8 @@ class AdventureView final : public ui::Screen {
                       enterText_, "GuardMode"});
     ui::DrawModeTile(ui, {275, 630, 255, 220}, {heroRoadTitle_, heroRoadInfo_,
                                                 ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
-                                                heroRoadLock_, enterText_, "HeroRoad"});
+                                                heroRoadLock_, enterText_, "HeroRoad",
+                                                ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
     if (elite_.isListShown) DrawEliteList(ui);
     if (elite_.isQuickWinPanelShown) DrawQuickWin(ui);
     for (auto* request : {&chapter_.requestBattle, &elite_.requestBattle}) {
@@ -100,10 +102,11 @@ class AdventureView final : public ui::Screen {
     ui.Text({r.x + 16, r.y + 44, 300, 34}, elite_.levelText, {.size = ui::kLarge});
     Caption(ui, {r.x + 16, r.y + 80, 240, 22}, elite_.firstWinRewardsText);
     ui::DrawRewardWidgets(ui, r.x + 16, r.y + 104, kReward, elite_.firstWinRewards, r.w - 200);
-    if (ui.Button({r.Right() - 166, r.Bottom() - 76, 150, 60}, elite_.fightText,
-                  {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "elite"})) {
+    const ui::Rect fight{r.Right() - 166, r.Bottom() - 76, 150, 60};
+    if (ui.Button(fight, elite_.fightText, {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "elite"})) {
       elite_.OnFightBtnClick();
     }
+    ui::RedDot(ui, fight, ReadyMarks::IsReady(ReadyMarks::Mark::FreeQuickWin));
   }
 
   void DrawEliteList(ui::Ui& ui) {
@@ -136,6 +139,7 @@ class AdventureView final : public ui::Screen {
         ui.Button(action, row.quickWinText + " " + row.costText, {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = id})) {
       row.OnQuickWinBtnClick();
     }
+    ui::RedDot(ui, action, row.isQuickWinBtnShown && ReadyMarks::IsReady(ReadyMarks::Mark::FreeQuickWin));
     if (row.isLockShown) {
       ui.Text(action, row.lockText, {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }

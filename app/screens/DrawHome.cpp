@@ -1,9 +1,10 @@
 // The home screen: the top bar, the equipment view with the chest, the
 // bottom bar of functions, and (on a layer of their own, above the function
 // screens) the home screen's pop-ups: the comparison of the item out, the
-// grade choice of automatic opening, the item detail, the level-up banner and
-// the settings panel.
+// grade choice of automatic opening, the item detail, the settings panel and
+// the welcome-back summary; the level-up banner is drawn above the tutorial.
 //
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "screens/ClientPictures.h"
 #include "screens/HomeUIControl.h"
 #include "screens/LabelSet.h"
+#include "screens/ReadyMarks.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
 #include "ui/Icons.h"
@@ -33,6 +35,7 @@ using Vandrel::QM::Core::MainFunctionType;
 constexpr float kTopBar = 110;
 constexpr float kBottomBar = 860;
 constexpr const char* kPopups = "HomePopups";
+constexpr const char* kLevelUp = "LevelUpBanner";
 
 // The screen of each bottom-bar function (the equipment view is the home screen itself).
 constexpr const char* kFunctionScreens[HomeUIControl::FunctionCount] = {"Store", "PVPPanel", "", "Adventure",
@@ -95,6 +98,7 @@ class HomeScreen final : public ui::Screen {
  public:
   void Draw(ui::Ui& ui) override {
     if (!ui::Screens().IsOpen(kPopups)) ui::Screens().Open(kPopups);
+    if (!ui::Screens().IsOpen(kLevelUp)) ui::Screens().Open(kLevelUp);
     ui.Fill({0, 0, ui::kWindowWidth, ui::kWindowHeight}, ui::theme::kBackground);
     if (home_.topBarShown) DrawTopBar(ui);
     if (home_.equipmentViewShown) DrawEquipmentView(ui);
@@ -131,7 +135,9 @@ class HomeScreen final : public ui::Screen {
       DrawFeatureTile(ui, {10 + 131.0f * static_cast<float>(i), 538, 124, 56}, *home_.featureTiles[i]);
     }
     DrawChest(ui);
-    ui::DrawMissionBar(ui, home_.missionBar, {10, 114, 520, 74});
+    const ui::Rect missionBar{10, 114, 520, 74};
+    ui::DrawMissionBar(ui, home_.missionBar, missionBar);
+    ui::RedDot(ui, missionBar, home_.missionBar.rootShown && ReadyMarks::IsReady(ReadyMarks::Mark::MissionClaimable));
   }
 
   // An equipped slot is findable by its class name.
@@ -157,6 +163,7 @@ class HomeScreen final : public ui::Screen {
       tile.OnClick();
     }
     ui.Picture({r.x + 6, r.y + 8, 44, 44}, ClientPictures::Feature(*tile.feature), {.grey = !tile.isUnlocked});
+    ui::RedDot(ui, r, tile.isUnlocked && ReadyMarks::Feature(*tile.feature));
     if (const auto screen = std::exchange(tile.requestOpenScreen, std::nullopt)) {
       if (ui::IsRegistered(*screen)) ui::Screens().Open(*screen);
     }
@@ -186,6 +193,9 @@ class HomeScreen final : public ui::Screen {
         chestUpgradeGuide_.OnClick();
         home_.OnChestUpgradeBtnClick();
       }
+      ui::RedDot(ui, upgrade, ReadyMarks::IsReady(ReadyMarks::Mark::ChestUpgradeReady));
+      ui.Text({upgrade.x - 8, upgrade.Bottom() + 4, upgrade.w + 16, 24}, home_.ChestUpgradeTimeText(),
+              {.size = ui::kSmall, .color = ui::theme::kGold, .align = ui::Align::Center});
     }
     if (home_.autoOpenBtnShown && ui.Button({384, 680, 140, 52}, home_.autoText, {.kind = ui::ButtonKind::Blue})) {
       home_.OnAutoOpenBtnClick();
@@ -229,6 +239,7 @@ class HomeScreen final : public ui::Screen {
     if (button.isSelected) {
       ui.Text({r.x, r.Bottom() - 34, r.w, 28}, button.nameText, {.size = ui::kSmall, .align = ui::Align::Center});
     }
+    ui::RedDot(ui, r.Inset(6), button.isAvailable && ReadyMarks::Function(button.functionType));
     const bool guided = button.functionType == MainFunctionType::Adventure && button.isAvailable;
     if (guided) ui::GuideTarget(ui, adventureGuide_, r);
     if (ui.Tap(r, "function" + std::to_string(button.btnIndex), button.nameText)) {
@@ -273,8 +284,8 @@ class HomePopups final : public ui::Screen {
     if (home->comparisonShown) DrawComparison(ui, *home);
     if (home->autoBoxPanel.shown) DrawAutoBox(ui, *home);
     if (home->itemAttributes.shown) DrawItemInfo(ui, home->itemAttributes);
-    if (home->levelUpShown) DrawLevelUp(ui, *home);
     if (home->settings) DrawSettings(ui, *home);
+    if (home->welcomeBack.shown) DrawWelcomeBack(ui, home->welcomeBack);
   }
 
  private:
@@ -346,17 +357,23 @@ class HomePopups final : public ui::Screen {
     if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40})) detail.OnCloseBtnClick();
   }
 
-  void DrawLevelUp(ui::Ui& ui, HomeUIControl& home) {
-    const float t = home.levelUpAni.Value();
-    const float alpha = t < 0.8f ? 1.0f : (1.0f - t) / 0.2f;
-    const ui::Rect r{0, 300 - 30 * std::min(t * 4, 1.0f), ui::kWindowWidth, 120};
-    ui.Fill(r, ui::WithAlpha(ui::Rgb(40, 30, 10), 0.85f * alpha));
-    ui.Text({r.x, r.y + 8, r.w, 56}, home.levelUpText,
-            {.size = ui::kTitle, .color = ui::WithAlpha(ui::theme::kGold, alpha), .align = ui::Align::Center,
-             .shadow = true});
-    if (ui.Button({r.x + (r.w - 140) * 0.5f, r.y + 68, 140, 42}, home.continueText,
-                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall})) {
-      home.OnContinueBtnClick();
+  void DrawWelcomeBack(ui::Ui& ui, WelcomeBackPanel& panel) {
+    const float height = 210 + 64 * static_cast<float>(panel.lines.size());
+    const ui::Rect r{50, 480 - height / 2, 440, height};
+    if (ui.Panel(r)) panel.OnCloseClick();
+    ui.Text({r.x, r.y + 16, r.w, 44}, panel.titleText,
+            {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center, .shadow = true});
+    ui.Text({r.x + 24, r.y + 66, r.w - 48, 30}, panel.awayText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
+    float y = r.y + 110;
+    for (const std::string& line : panel.lines) {
+      const ui::Rect row{r.x + 24, y, r.w - 48, 56};
+      ui.Fill(row, ui::theme::kPanelLight, 8);
+      ui.Text(row.Inset(8), line, {.size = ui::kSmall, .wrap = true});
+      y += 64;
+    }
+    if (ui.Button({r.x + (r.w - 180) / 2, r.Bottom() - 76, 180, 56}, panel.closeText,
+                  {.kind = ui::ButtonKind::Gold, .id = "welcome"})) {
+      panel.OnCloseClick();
     }
   }
 
@@ -396,7 +413,35 @@ class HomePopups final : public ui::Screen {
   std::string confirmText_, autoUntilText_, equippedText_, newText_, skillsText_;
 };
 
+// The level-up banner with what the new levels opened: above the tutorial and
+// above the mission banner's path (y 324 to 380) and the chest's buttons, so
+// neither covers it nor it them.
+class LevelUpBanner final : public ui::Screen {
+ public:
+  int Layer() const override { return 15; }
+
+  void Draw(ui::Ui& ui) override {
+    HomeUIControl* home = HomeUIControl::Instance();
+    if (!home || !home->levelUpShown) return;
+    const float t = home->levelUpAni.Value();
+    const float alpha = t < 0.8f ? 1.0f : (1.0f - t) / 0.2f;
+    const ui::Rect r{0, 226 - 30 * std::min(t * 4, 1.0f), ui::kWindowWidth, 124};
+    ui.Block(r);
+    ui.Fill(r, ui::WithAlpha(ui::Rgb(40, 30, 10), 0.9f * alpha));
+    ui.Text({r.x, r.y + 4, r.w, 44}, home->levelUpText,
+            {.size = ui::kTitle, .color = ui::WithAlpha(ui::theme::kGold, alpha), .align = ui::Align::Center,
+             .shadow = true});
+    ui.Text({r.x + 20, r.y + 48, r.w - 40, 28}, home->levelUpOpenedText,
+            {.color = ui::WithAlpha(ui::theme::kText, alpha), .align = ui::Align::Center, .shadow = true});
+    if (ui.Button({r.x + (r.w - 140) * 0.5f, r.y + 80, 140, 38}, home->continueText,
+                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall})) {
+      home->OnContinueBtnClick();
+    }
+  }
+};
+
 const ui::ScreenRegistration kHome{"Home", [] { return std::make_unique<HomeScreen>(); }};
 const ui::ScreenRegistration kHomePopups{kPopups, [] { return std::make_unique<HomePopups>(); }};
+const ui::ScreenRegistration kLevelUpBanner{kLevelUp, [] { return std::make_unique<LevelUpBanner>(); }};
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "OpenBattle.h"
 #include "screens/LanguageWatch.h"
 #include "screens/PVPPanel.h"
+#include "screens/ReadyMarks.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -69,10 +71,11 @@ class PVPPanelScreen final : public ui::Screen {
   void DrawEntries(ui::Ui& ui, Rect r) {
     ui.Picture({r.x + 6, r.y + 14, 36, 36}, "Textures/Items/Icon_ArenaEntry");
     ui.Text({r.x + 48, r.y, 240, r.h}, panel_.entriesLabel + " " + panel_.entriesText);
-    if (ui.Button({r.Right() - 170, r.y + 4, 170, r.h - 8}, panel_.challengeText,
-                  {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "open"})) {
-      panel_.SetChallengePage(true);
+    const Rect open{r.Right() - 170, r.y + 4, 170, r.h - 8};
+    if (ui.Button(open, panel_.challengeText, {.kind = ChallengeKind(), .size = ui::kLarge, .id = "open"})) {
+      panel_.OnOpenChallengesClick();
     }
+    ui::RedDot(ui, open, ReadyMarks::IsReady(ReadyMarks::Mark::ArenaTicket));
   }
 
   void DrawChallengePage(ui::Ui& ui) {
@@ -105,10 +108,13 @@ class PVPPanelScreen final : public ui::Screen {
     ui.Picture({r.Right() - 236, r.y + 10, 28, 28}, "Textures/Items/Icon_Gold");
     ui.Text({r.Right() - 204, r.y + 8, 60, 32}, row.bonusText, {.color = theme::kGold});
     if (ui.Button({r.Right() - 136, r.y + (r.h - 56) / 2, 124, 56}, panel_.challengeText,
-                  {.kind = ui::ButtonKind::Green, .id = "challenge" + std::to_string(index)})) {
+                  {.kind = ChallengeKind(), .id = "challenge" + std::to_string(index)})) {
       panel_.OnChallengeBtnClick(index);
     }
   }
+
+  // Grey without an arena entry; a tap then says why.
+  ui::ButtonKind ChallengeKind() const { return panel_.HasEntry() ? ui::ButtonKind::Green : ui::ButtonKind::Grey; }
 
   PVPPanel panel_;
   LanguageWatch language_;

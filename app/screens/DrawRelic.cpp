@@ -8,6 +8,7 @@
 
 #include "screens/InfoBtnItem.h"
 #include "screens/RelicPanel.h"
+#include "screens/ReadyMarks.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -133,6 +134,7 @@ class RelicScreen final : public ui::Screen {
                                 .id = "roll"})) {
       wheel.RollBtnClick();
     }
+    ui::RedDot(ui, roll, ReadyMarks::IsReady(ReadyMarks::Mark::FreeRelicRoll));
     if (wheel.freeLabelShown) {
       ui.Text({20, 402, 140, 24}, wheel.freeRollsText, {.size = ui::kSmall, .color = ui::theme::kTextDim});
       ui.Text({20, 426, 140, 30}, wheel.freeText, {.size = ui::kLarge, .color = ui::theme::kGreen});

@@ -10,6 +10,7 @@
 #include "screens/InfoBtnItem.h"
 #include "screens/RunesUIControl.h"
 #include "ExploreWidgets.h"
+#include "screens/ReadyMarks.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -185,7 +186,9 @@ class RunesScreen final : public ui::Screen {
       }
     }
     const float y = p.y + 370;
-    if (ui.Button({p.x + 30, y, 200, 64}, offer.normalRefreshText, {.id = "offer-normal"})) offer.OnNormalRefreshClick();
+    const ui::Rect normalRefresh{p.x + 30, y, 200, 64};
+    if (ui.Button(normalRefresh, offer.normalRefreshText, {.id = "offer-normal"})) offer.OnNormalRefreshClick();
+    ui::RedDot(ui, normalRefresh, ReadyMarks::IsReady(ReadyMarks::Mark::FreeRuneRefresh));
     if (offer.normalFreeShown) {
       ui.Text({p.x + 30, y + 68, 200, 30}, offer.freeText, {.color = ui::theme::kGreen, .align = ui::Align::Center});
     } else {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "screens/ReadyMarks.h"
 #include "ui/Theme.h"
+#include "ui/Widgets.h"
 
 namespace ui {
 
@@ -32,10 +34,11 @@ void DrawExploreSlots(Ui& ui, Rect r, ExploreSubPanel& panel) {
   }
   ui.Text({r.x + 16, r.y + 196, r.w - 32, 28}, panel.incomeLabel, {.color = theme::kTextDim});
   ui.Bar({r.x + 16, r.y + 226, r.w - 32, 28}, panel.incomeFraction, {.fill = theme::kCyan, .text = panel.incomeText});
-  if (ui.Button({r.x + (r.w - 200) / 2, r.Bottom() - 68, 200, 56}, panel.collectText,
-                {.kind = ButtonKind::Green, .id = "explore-collect"})) {
+  const Rect collect{r.x + (r.w - 200) / 2, r.Bottom() - 68, 200, 56};
+  if (ui.Button(collect, panel.collectText, {.kind = ButtonKind::Green, .id = "explore-collect"})) {
     panel.OnCollectClick();
   }
+  RedDot(ui, collect, ReadyMarks::IsReady(ReadyMarks::Mark::EssenceWaiting));
 }
 
 void DrawExploreSelection(Ui& ui, ExploreSubPanel& panel) {

@@ -48,10 +48,9 @@ void DrawModeTile(Ui& ui, Rect r, const ModeTile& tile) {
   ui.Picture({r.x + (r.w - 80) / 2, r.y + 54, 80, 80}, tile.picturePath);
   if (!tile.lock.IsUnlocked()) return DrawLockCover(ui, r, tile.lock.unlockLvLabel);
   const std::string screen(tile.screen);
-  if (ui.Button({r.x + (r.w - 150) / 2, r.Bottom() - 70, 150, 56}, tile.enterText,
-                {.enabled = IsRegistered(screen), .id = screen})) {
-    Screens().Open(screen);
-  }
+  const Rect enter{r.x + (r.w - 150) / 2, r.Bottom() - 70, 150, 56};
+  if (ui.Button(enter, tile.enterText, {.enabled = IsRegistered(screen), .id = screen})) Screens().Open(screen);
+  RedDot(ui, enter, tile.ready);
 }
 
 }  // namespace ui

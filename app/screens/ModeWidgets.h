@@ -27,6 +27,7 @@ struct ModeTile {
   const UIModeUnlockChecker& lock;
   const std::string& enterText;
   std::string_view screen;
+  bool ready = false;  // something free waits inside: a red dot on the enter button
 };
 void DrawModeTile(Ui& ui, Rect r, const ModeTile& tile);
 

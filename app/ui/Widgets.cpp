@@ -156,4 +156,11 @@ void DrawItemCard(Ui& ui, Rect r, const Item& item) {
   }
 }
 
+void RedDot(Ui& ui, Rect r, bool shown) {
+  if (!shown) return;
+  const ImVec2 centre{r.Right() - 6, r.y + 6};
+  ui.Circle(centre, 9, theme::kWhite);
+  ui.Circle(centre, 7, Rgb(230, 40, 40));
+}
+
 }  // namespace ui

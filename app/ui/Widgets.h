@@ -36,5 +36,7 @@ void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter);
 void DrawSettingsPanel(Ui& ui, SettingsUIControl& settings);
 // A hero card: grade frame, class glyph, level and the three attributes.
 void DrawItemCard(Ui& ui, Rect r, const Vandrel::QM::Core::Item& item);
+// The red dot at the top-right corner of r that says something there is free or ready.
+void RedDot(Ui& ui, Rect r, bool shown = true);
 
 }  // namespace ui

@@ -36,6 +36,33 @@ constexpr MainFunctionType kFunctions[HomeUIControl::FunctionCount] = {
 constexpr ItemUILogic::Feature kFeatures[] = {ItemUILogic::Feature::Badge, ItemUILogic::Feature::Relic,
                                               ItemUILogic::Feature::Jewel, ItemUILogic::Feature::Rune};
 
+// What opens at each player level, by the name the player knows it by.
+struct Opening {
+  int level;
+  const char* nameKey;
+};
+constexpr Opening kOpenings[] = {
+    {GeneralSettings::AdventureFunctionUnlockLv, "UI_Function_Adventure"},
+    {GeneralSettings::ChestUpgradeUnlockLv, "UI_ChestUpgrade"},
+    {GeneralSettings::StoreFunctionUnlockLv, "UI_Function_Store"},
+    {GeneralSettings::EliteModeUnlockLv, "Common_EliteModeName"},
+    {GeneralSettings::JewelUnlockLv, "Common_Jewel"},
+    {GeneralSettings::AutoChestUnlockLv, "UI_AutoOpen"},
+    {GeneralSettings::RuneUnlockLv, "Common_Rune"},
+    {GeneralSettings::GuardModeUnlockLv, "Common_GuardModeName"},
+    {GeneralSettings::BadgeUnlockLv, "Common_Badge"},
+    {GeneralSettings::HeroRoadUnlockLv, "Common_HeroRoadModeName"},
+    {GeneralSettings::RelicUnlockLv, "Common_Relic"},
+};
+
+void AddOpenedAt(int level, std::string& list) {
+  for (const Opening& opening : kOpenings) {
+    if (opening.level != level) continue;
+    if (!list.empty()) list += LanguageSetting::GetString("UI_ListSeparator");
+    list += LanguageSetting::GetString(opening.nameKey);
+  }
+}
+
 void PlayChestSound() {
   if (SoundsManager::instance) SoundsManager::instance->PlayAudio(AudioType::Open);
 }
@@ -52,6 +79,7 @@ HomeUIControl::HomeUIControl() {
 }
 
 HomeUIControl::~HomeUIControl() {
+  WelcomeBackPanel::RememberExit();
   RemoveListeners();
   if (gInstance == this) gInstance = nullptr;
 }
@@ -147,6 +175,13 @@ void HomeUIControl::RefreshLevel() {
 
 void HomeUIControl::RefreshChestLevel() {
   chestLevelText = FormatText(LanguageSetting::GetString("UI_Lv"), {PlayerManager::Instance()->TreasureLv()});
+}
+
+std::string HomeUIControl::ChestUpgradeTimeText() const {
+  const TreasureUpgradeInfo& info = PlayerManager::Instance()->CurTreasureUpgradeInfo();
+  if (!info.isUpgrading) return {};
+  return FormatText(LanguageSetting::GetString("UI_ChestUpgradeLeft"),
+                    {TreasureUpgradeUIControl::TimeText(info.UpgradeTimeLeft())});
 }
 
 void HomeUIControl::RefreshButtons() {
@@ -302,13 +337,19 @@ void HomeUIControl::OnSettingsBtnClick() {
 
 // ---- Level up and the bottom bar
 
+// Several levels in a row share one banner, which lists all they opened.
 void HomeUIControl::OnPlayerLevelUp() {
+  const int level = PlayerManager::Instance()->PlayerLv();
+  std::string opened = levelUpShown ? levelUpOpened_ : std::string();
+  AddOpenedAt(level, opened);
+  levelUpOpened_ = opened;
+  levelUpOpenedText = opened.empty() ? std::string() : FormatText(LanguageSetting::GetString("UI_NowOpen"), {opened});
   levelUpShown = true;
   levelUpAni = Engine::Tween::Start(0.0f, 1.0f, LevelUpShowTime);
-  timers_.Wait(LevelUpShowTime, [this] { levelUpShown = false; });
+  levelUpTimer_.CancelAll();
+  levelUpTimer_.Wait(LevelUpShowTime, [this] { levelUpShown = false; });
   RefreshLevel();
   RefreshButtons();
-  const int level = PlayerManager::Instance()->PlayerLv();
   if (level == GeneralSettings::ChapterModeUnlockLv) StartChapterGuide();
   reviewPrompt_.OnPlayerLevelUp(level);
 }

@@ -21,6 +21,7 @@
 #include "screens/SettingsUIControl.h"
 #include "screens/TapBotton.h"
 #include "screens/TreasureUpgradeUIControl.h"
+#include "screens/WelcomeBackPanel.h"
 
 // The home screen (one per main scene): level, experience and currencies, the
 // treasure chest with the comparison of the item that came out, automatic
@@ -65,6 +66,9 @@ class HomeUIControl {
   void OnSettingsBtnClick();
   void OnContinueBtnClick() { levelUpShown = false; }
 
+  // The time left of a running chest upgrade ("Upgrading: 01:02:03"); empty without one.
+  std::string ChestUpgradeTimeText() const;
+
   // The chest.
   std::shared_ptr<Vandrel::QM::Core::Item> boxItem;
   bool IsOpen = false;
@@ -101,9 +105,10 @@ class HomeUIControl {
   MaterialListener coins{Vandrel::QM::Core::MaterialItemType::Coin};
   MaterialListener chests{Vandrel::QM::Core::MaterialItemType::Chest};
 
-  // The level-up display.
+  // The level-up display, with what the levels it shows opened ("Now open: Elite, Store").
   bool levelUpShown = false;
   Engine::Tween levelUpAni = Engine::Tween::Start(1.0f, 1.0f, 0.0);
+  std::string levelUpOpenedText;
 
   // The bottom bar and what each function shows.
   bool equipmentViewShown = true;
@@ -120,6 +125,7 @@ class HomeUIControl {
   AutoBoxPanel autoBoxPanel;
   TreasureUpgradeUIControl treasureUpgrade;
   ItemAttributesUIControl itemAttributes;
+  WelcomeBackPanel welcomeBack;
   std::unique_ptr<SettingsUIControl> settings;  // while the settings panel is open
 
   // Static labels.
@@ -161,5 +167,7 @@ class HomeUIControl {
 
   LabelSet labels_;
   ReviewPrompt reviewPrompt_;
+  std::string levelUpOpened_;  // the names alone, without "Now open"
   Engine::ScopedTimers timers_;
+  Engine::ScopedTimers levelUpTimer_;
 };

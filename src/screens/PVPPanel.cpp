@@ -2,7 +2,9 @@
 
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
+#include "engine/Engine.h"
 #include "player/PlayerManager.h"
+#include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
 using Vandrel::Game::Common::EGameEvent;
@@ -53,6 +55,21 @@ void PVPPanel::RefreshChallenger() {
   PlayerManager::Instance()->RefreshChallengePlayer();
 }
 
+bool PVPPanel::HasEntry() const {
+  return PlayerManager::Instance()->GetMaterialItemNumber(MaterialItemType::ArenaEntry) > 0;
+}
+
+bool PVPPanel::CheckEntry() const {
+  if (HasEntry()) return true;
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_ArenaEntry"));
+  return false;
+}
+
+void PVPPanel::OnOpenChallengesClick() {
+  if (CheckEntry()) SetChallengePage(true);
+}
+
 void PVPPanel::OnChallengeBtnClick(std::size_t index) {
+  if (!CheckEntry()) return;
   if (index < Challenges.size() && Challenges[index].OnChallengeBtnClick()) requestBattle = BattleMode::Challenge;
 }

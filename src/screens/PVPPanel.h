@@ -27,6 +27,10 @@ class PVPPanel {
   // Draws new opponents (the refresh control).
   void RefreshChallenger();
   void SetChallengePage(bool shown) { challengePageShown = shown; }
+  // A challenge takes an arena entry: without one the challenge buttons look
+  // disabled, and a tap on them says what is missing instead of acting.
+  bool HasEntry() const;
+  void OnOpenChallengesClick();
   // Challenge row index's button: asks for the arena battle when it starts.
   void OnChallengeBtnClick(std::size_t index);
   // Shows the texts again in the current language.
@@ -45,6 +49,8 @@ class PVPPanel {
  private:
   void FillRanking();
   void FillChallenges();
+  // False, with the shortage tip, without an entry.
+  bool CheckEntry() const;
 
   LabelSet labels_;
 };

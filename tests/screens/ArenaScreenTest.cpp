@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ScreensFixture.h"
 #include "player/PlayerManager.h"
@@ -60,21 +62,32 @@ TEST_F(ArenaScreenTest, ChallengeRowsShowTheOfferedOpponentsAndRefill) {
   EXPECT_NE(panel.Challenges[0].player, offered[0]);
 }
 
-TEST_F(ArenaScreenTest, AChallengeTakesOneEntryAndWithoutOneDoesNothing) {
+// Without an entry the challenge buttons look disabled and a tap says why.
+TEST_F(ArenaScreenTest, AChallengeTakesOneEntryAndWithoutOneSaysWhatIsMissing) {
+  RecordingPresentation tips;
+  Engine::SetPresentation(&tips);
   PVPPanel panel;
   EXPECT_EQ(panel.entriesText, "0/3");
+  EXPECT_FALSE(panel.HasEntry());
+  panel.OnOpenChallengesClick();
+  EXPECT_FALSE(panel.challengePageShown);
   panel.OnChallengeBtnClick(0);
   EXPECT_FALSE(panel.requestBattle);
   EXPECT_EQ(facade->ChallengingPlayer(), nullptr);
+  EXPECT_EQ(tips.tips, std::vector<std::string>(2, "Not enough Arena Tickets!"));
 
   facade->AddMaterialItem(MaterialItemType::ArenaEntry, 1);
   panel.Show();
   EXPECT_EQ(panel.entriesText, "1/3");
+  EXPECT_TRUE(panel.HasEntry());
+  panel.OnOpenChallengesClick();
+  EXPECT_TRUE(panel.challengePageShown);
   panel.OnChallengeBtnClick(2);
   EXPECT_EQ(panel.requestBattle, BattleMode::Challenge);
   EXPECT_EQ(facade->ChallengingPlayer(), panel.Challenges[2].player);
   EXPECT_EQ(facade->GetMaterialItemNumber(MaterialItemType::ArenaEntry), 0);
   panel.OnChallengeBtnClick(panel.Challenges.size());  // no such row
+  Engine::SetPresentation(nullptr);
 }
 
 TEST_F(ArenaScreenTest, TheSampleHeroIsAStrongWarriorShownInTheItemDetail) {
