@@ -47,7 +47,10 @@ void DrawRewardList(ui::Ui& ui, RewardListUIControl& list) {
   const float body = list.showsBonus ? 40.0f * static_cast<float>(rows) : (kCell + 16.0f) * static_cast<float>(rows);
   const float height = std::min(760.0f, 160.0f + body);
   const Rect panel{40, (ui::kWindowHeight - height) * 0.5f, 460, height};
-  ui.Panel(panel);
+  if (ui.Panel(panel)) {
+    list.OnCloseClick();
+    return;
+  }
   ui.Text({panel.x, panel.y + 12, panel.w, 40}, list.titleText,
           {.size = ui::kLarge, .color = theme::kGold, .align = Align::Center});
   const float top = panel.y + 64;
@@ -86,7 +89,7 @@ void DrawAttributeSummary(ui::Ui& ui, CommonAttributesShowUIControl& summary) {
 
 void DrawFunctionDetail(ui::Ui& ui, FunctionDetailPanel& detail) {
   const Rect panel{30, 170, 480, 620};
-  ui.Panel(panel);
+  if (ui.Panel(panel)) detail.OnCloseClick();
   ui.Text({panel.x + 20, panel.y + 14, panel.w - 80, 44}, detail.title,
           {.size = ui::kLarge, .color = theme::kGold, .align = Align::Center});
   ui.Text({panel.x + 26, panel.y + 74, panel.w - 52, panel.h - 100}, detail.detail,
