@@ -120,9 +120,17 @@ TEST_F(GuideTest, ChestUpgradeSequenceUsesTheBuyButtonTwiceAndRaisesTheTipBoxAtF
   EXPECT_EQ(guide->nowStep, 13);  // one tap, one step
   buy.OnClick();
   EXPECT_EQ(guide->nowStep, 13);
+  // Frames in which the start button cannot act yet: the spotlight and its tip stay on the buy button.
+  guide->LateUpdate();
+  guide->LateUpdate();
+  EXPECT_EQ(guide->spotlightControl, GuideControls::TreasureBuyBtn);
+  EXPECT_EQ(guide->tipText, "Buy another order. Once all orders are bought, the upgrade can start.");
 
   for (GuideStep* marker : {&start, &speedUp}) {
     ShowControl(*marker);
+    if (marker == &start) {
+      EXPECT_EQ(guide->tipText, "Start the upgrade. It goes on even while the game is closed.");
+    }
     marker->OnClick();
   }
   EXPECT_EQ(guide->nowStep, 15);

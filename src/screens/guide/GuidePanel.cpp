@@ -63,12 +63,22 @@ void GuidePanel::OnGuideBtnClick(int /*addStep*/) {
   tipBoxY = nowStep == RaisedTipBoxStep ? RaisedTipBoxY : 0.0f;
   downArrowShown = nowStep == DownArrowStep;
   upArrowShown = !downArrowShown;
+  tipStep_ = nowStep;
+  framesWithoutTarget_ = 0;
   RefreshTexts();
 }
 
-void GuidePanel::RefreshTexts() { tipText = LanguageSetting::GetString("Guide_UI_Tips_" + std::to_string(nowStep)); }
+void GuidePanel::RefreshTexts() { tipText = LanguageSetting::GetString("Guide_UI_Tips_" + std::to_string(tipStep_)); }
+
+int GuidePanel::SequenceStartStep(int step) {
+  if (step > MissionStartStep) return MissionStartStep;
+  if (step > ChestUpgradeStartStep) return ChestUpgradeStartStep;
+  return ChapterModeStartStep;
+}
 
 void GuidePanel::OnGuide(const std::string& control) {
+  spotlightStep_ = tipStep_ = nowStep;
+  RefreshTexts();
   spotlightControl = control;
   spotlightScale = Engine::Tween::Start(SpotlightScale, 1.0f, SpotlightMoveTime);
   targetMarkerShown = nowStep != NoMarkerStep;
@@ -85,4 +95,12 @@ void GuidePanel::LateUpdate() {
   std::vector<std::string> targets;
   targets.swap(pendingTargets_);
   for (const std::string& control : targets) OnGuide(control);
+  // A step whose control cannot be tapped yet leaves the spotlight where it
+  // was: the tip then speaks of that control, until the step's own takes it.
+  if (!isGuide || !targets.empty() || ++framesWithoutTarget_ < 2) return;
+  const bool earlierInSequence = spotlightStep_ > SequenceStartStep(nowStep) && spotlightStep_ < nowStep;
+  if (earlierInSequence && tipStep_ != spotlightStep_) {
+    tipStep_ = spotlightStep_;
+    RefreshTexts();
+  }
 }
