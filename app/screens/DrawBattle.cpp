@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "ModeWidgets.h"
 #include "OpenBattle.h"
@@ -177,8 +178,13 @@ class BattleView final : public ui::Screen {
     }
     for (const Card& card : state.cards) DrawCard(ui, card, state.bossText);
     for (const BattleScreen::Effect& effect : state.effects) DrawEffect(ui, state, effect);
+    // One column a card wide, so that texts over neighbouring cards never meet.
+    const std::vector<float> ys = state.hud.StackedYs();
+    std::size_t i = 0;
     for (const HUD::Label& label : state.hud.labels) {
-      ui.Text({label.x - 100, label.Y() - 12, 200, 24}, label.text, {.align = ui::Align::Center, .shadow = true});
+      const float width = W + BattleScreen::CardGap;
+      ui.Text({label.x - width / 2, ys[i++] - HUD::LineHeight / 2, width, HUD::LineHeight}, label.text,
+              {.size = ui::kSmall, .align = ui::Align::Center, .shadow = true});
     }
     if (state.director.battleResult.isShown) DrawResult(ui, state);
     const Engine::Tween& fade = state.director.battleResult.fade;

@@ -146,7 +146,7 @@ void BattleScreen::DoDeathTween(const CharacterSlotLogic& csl) {
 void BattleScreen::ShowBattleInfo(const CharacterSlotLogic& csl, const std::string& text) {
   const BattleCard* card = CardOf(csl);
   if (card == nullptr) return;
-  hud.Show(text, card->x + CardWidth / 2.0f, card->y + AvatarCentreY);
+  hud.Show(text, card->x + CardWidth / 2.0f, card->y + InfoLineY);
 }
 
 void BattleScreen::SetHealthBar(const CharacterSlotLogic& csl, float fraction) {

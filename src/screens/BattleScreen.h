@@ -31,8 +31,10 @@ class BattleScreen final : public IBattleObserver {
   static constexpr float EnemyRowsTop = 80.0f;
   static constexpr float PlayerRowsTop = 570.0f;
   static constexpr int CardsPerRow = 4;
-  // Floating texts start at the avatar's centre.
+  // Effects show at the avatar's centre; floating texts start higher, so
+  // that they rise clear of the health bar.
   static constexpr float AvatarCentreY = 50.0f;
+  static constexpr float InfoLineY = 30.0f;
 
   static constexpr double DeathSeconds = 0.3;
   static constexpr float DeadAlpha = 0.35f;

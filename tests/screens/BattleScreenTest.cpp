@@ -106,13 +106,34 @@ TEST_F(BattleScreenTest, ShowsOneQueuedInfoLineEveryFiftiethOfASecondAsARisingPo
   const HUD::Label& first = screen->hud.labels.front();
   EXPECT_EQ(first.text, "<color=#FFFFFF>a</color>");
   EXPECT_FLOAT_EQ(first.x, card.x + BattleScreen::CardWidth / 2);
-  EXPECT_FLOAT_EQ(first.startY, card.y + BattleScreen::AvatarCentreY + HUD::StartDrop);
+  EXPECT_FLOAT_EQ(first.startY, card.y + BattleScreen::InfoLineY + HUD::StartDrop);
+  // Above the health bar, and the three lines a line apart where they would overlap.
+  EXPECT_LT(first.startY + HUD::LineHeight / 2, card.y + 94);
   // 36 frames after it appeared: risen the whole 128 units, still there until 0.8 s.
   EXPECT_FLOAT_EQ(first.Y(), first.startY - HUD::RiseDistance);
   StepFrames(11, Frame);
   EXPECT_EQ(screen->hud.labels.front().text, "<color=#FFFFFF>a</color>");
   StepFrames(1, Frame);  // 48 frames: 0.8 s
   EXPECT_EQ(screen->hud.labels.front().text, "<color=#FFFFFF>b</color>");
+}
+
+TEST_F(BattleScreenTest, PopupsAtOnePointStackALineApartAndOthersStayPut) {
+  HUD hud;
+  hud.Show("Curse", 60, 100);
+  StepFrames(3, Frame);  // 0.05 s: the first has risen 12.8 units only
+  hud.Show("-43", 60, 100);
+  hud.Show("Decay", 60, 100);
+  hud.Show("elsewhere", 188, 100);
+  const std::vector<float> ys = hud.StackedYs();
+  ASSERT_EQ(ys.size(), 4u);
+  EXPECT_FLOAT_EQ(ys[2], 100 + HUD::StartDrop);  // the newest keeps its place
+  EXPECT_FLOAT_EQ(ys[1], ys[2] - HUD::LineHeight);
+  EXPECT_FLOAT_EQ(ys[0], ys[1] - HUD::LineHeight);
+  EXPECT_FLOAT_EQ(ys[3], 100 + HUD::StartDrop);
+  StepFrames(30, Frame);  // all risen to the top: still a line apart
+  const std::vector<float> risen = hud.StackedYs();
+  EXPECT_FLOAT_EQ(risen[1] - risen[0], HUD::LineHeight);
+  EXPECT_FLOAT_EQ(risen[2] - risen[1], HUD::LineHeight);
 }
 
 TEST_F(BattleScreenTest, APopupRisesHalfWayInAQuarterSecond) {
