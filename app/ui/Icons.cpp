@@ -11,6 +11,7 @@
 #include "core/ConfigTable.h"
 #include "core/Json.h"
 #include "engine/FileUtil.h"
+#include "engine/Paths.h"
 
 namespace ui {
 namespace {
@@ -89,6 +90,6 @@ std::optional<Icons::Sprite> Icons::Find(std::string_view path) const {
                 tint};
 }
 
-std::string DefaultIconDir() { return CHESTBOUND_ICON_ATLAS_DIR; }
+std::string DefaultIconDir() { return Engine::BesideProgram(Engine::ProgramDir(), "icons").string(); }
 
 }  // namespace ui

@@ -59,7 +59,8 @@ class Icons {
   mutable std::unordered_map<std::string, Lookup> lookups_;
 };
 
-// Where the build put the atlas, unless --icons or CHESTBOUND_ICONS says otherwise.
+// The "icons" folder found from the program's folder, as the data is, unless
+// --icons or CHESTBOUND_ICONS says otherwise.
 std::string DefaultIconDir();
 
 }  // namespace ui
