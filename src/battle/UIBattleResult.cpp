@@ -8,6 +8,7 @@
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
+using Vandrel::Game::Common::EventOf;
 using Vandrel::QM::Core::BattleMode;
 using Vandrel::QM::Core::RewardItem;
 using Vandrel::QM::Core::RewardItemList;
@@ -15,13 +16,13 @@ using Vandrel::QM::Core::RewardItemList;
 namespace {
 
 // The event a claimed win raises; Challenge raises none.
-std::optional<EGameEvent> LevelPassedEvent(BattleMode battleMode) {
+std::optional<EventOf<>> LevelPassedEvent(BattleMode battleMode) {
   switch (battleMode) {
-    case BattleMode::ChapterMode: return EGameEvent::eGameEvent_ChapterModeLevelPassed;
-    case BattleMode::EliteMode: return EGameEvent::eGameEvent_EliteModeLevelPassed;
-    case BattleMode::GuardMode: return EGameEvent::eGameEvent_GuardModeLevelPassed;
+    case BattleMode::ChapterMode: return EventOf<>(EGameEvent::eGameEvent_ChapterModeLevelPassed);
+    case BattleMode::EliteMode: return EventOf<>(EGameEvent::eGameEvent_EliteModeLevelPassed);
+    case BattleMode::GuardMode: return EventOf<>(EGameEvent::eGameEvent_GuardModeLevelPassed);
     case BattleMode::HeroRoadElite:
-    case BattleMode::HeroRoadBoss: return EGameEvent::eGameEvent_HeroRoadModeLevelPassed;
+    case BattleMode::HeroRoadBoss: return EventOf<>(EGameEvent::eGameEvent_HeroRoadModeLevelPassed);
     case BattleMode::Challenge: break;
   }
   return std::nullopt;

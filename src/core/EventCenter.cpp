@@ -149,7 +149,8 @@ void EventCenter::Cleanup() {
   });
 }
 
-void EventCenter::SendEvent(const CEvent& evt) { Broadcast(evt.GetEventId(), evt); }
+// CEvent is no event's payload in the table: its listeners are checked at run time.
+void EventCenter::SendEvent(const CEvent& evt) { Broadcast(UncheckedEvent{evt.GetEventId()}, evt); }
 
 void EventCenter::PrEGameEventEventTable() {
   GameLog::Log("\t\t\t=== MESSENGER PrEGameEventEventTable ===");

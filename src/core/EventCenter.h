@@ -9,6 +9,7 @@
 #include "core/CEvent.h"
 #include "core/Callback.h"
 #include "core/EGameEvent.h"
+#include "core/EventPayloads.h"
 
 namespace Vandrel::Game::Common {
 
@@ -60,6 +61,18 @@ class ListenerList final : public ListenerListBase {
   std::vector<Callback<Args...>> listeners;
 };
 
+template <class Listener>
+struct EventOfListener;
+template <class... Args>
+struct EventOfListener<Callback<Args...>> {
+  using type = EventOf<Args...>;
+};
+
+// The event id that a listener of owner->operation may be added to.
+template <class Owner, class Operation>
+using EventFor =
+    typename EventOfListener<decltype(Callback(std::declval<Owner*>(), std::declval<Operation>()))>::type;
+
 }  // namespace detail
 
 // Process-wide typed publish-and-subscribe table. Main thread only.
@@ -70,25 +83,26 @@ class ListenerList final : public ListenerListBase {
 // dropped by its own completion) subscribes a lambda holding a weak_ptr to it.
 class EventCenter {
  public:
+  // The event ids are checked against the payload table at compile time.
   template <class... Args>
-  static void AddListener(EGameEvent eventType, Callback<Args...> listener) {
+  static void AddListener(std::type_identity_t<EventOf<Args...>> eventType, Callback<Args...> listener) {
     auto& list = static_cast<detail::ListenerList<Args...>&>(ListForAdd(
         eventType, detail::SignatureOf<Args...>(), &detail::ListenerList<Args...>::MakeEmpty));
     list.listeners.push_back(std::move(listener));
   }
   // AddListener(EGameEvent::eGameEvent_OpenChest, this, &Mission::OnOpenChest)
   template <class Owner, class Operation>
-  static void AddListener(EGameEvent eventType, Owner* owner, Operation operation) {
+  static void AddListener(detail::EventFor<Owner, Operation> eventType, Owner* owner, Operation operation) {
     AddListener(eventType, Callback(owner, operation));
   }
 
   // Removes the last listener equal to the given one; none equal is no error.
   template <class... Args>
-  static void RemoveListener(EGameEvent eventType, const Callback<Args...>& listener) {
+  static void RemoveListener(std::type_identity_t<EventOf<Args...>> eventType, const Callback<Args...>& listener) {
     Remove(eventType, detail::SignatureOf<Args...>(), listener.Key());
   }
   template <class Owner, class Operation>
-  static void RemoveListener(EGameEvent eventType, Owner* owner, Operation operation) {
+  static void RemoveListener(detail::EventFor<Owner, Operation> eventType, Owner* owner, Operation operation) {
     RemoveListener(eventType, Callback(owner, operation));
   }
 
@@ -96,18 +110,20 @@ class EventCenter {
   // entry: never throws; a missing entry is ignored and a signature mismatch
   // only logged. Returns whether a listener was removed.
   template <class... Args>
-  static bool RemoveListenerIfPresent(EGameEvent eventType, const Callback<Args...>& listener) noexcept {
+  static bool RemoveListenerIfPresent(std::type_identity_t<EventOf<Args...>> eventType,
+                                      const Callback<Args...>& listener) noexcept {
     return RemoveIfPresent(eventType, detail::SignatureOf<Args...>(), listener.Key());
   }
   template <class Owner, class Operation>
-  static bool RemoveListenerIfPresent(EGameEvent eventType, Owner* owner, Operation operation) noexcept {
+  static bool RemoveListenerIfPresent(detail::EventFor<Owner, Operation> eventType, Owner* owner,
+                                      Operation operation) noexcept {
     return RemoveListenerIfPresent(eventType, Callback(owner, operation));
   }
 
-  // The decayed argument types select the signature: pass a std::string, not
-  // a literal, to listeners of std::string (or name the types explicitly).
+  // The decayed argument types must be the event's payload: pass a
+  // std::string, not a literal, to an event of std::string.
   template <class... Args>
-  static void Broadcast(EGameEvent eventType, Args&&... args) {
+  static void Broadcast(std::type_identity_t<EventOf<std::decay_t<Args>...>> eventType, Args&&... args) {
     using List = detail::ListenerList<std::decay_t<Args>...>;
     const auto snapshot = ListForBroadcast(eventType, detail::SignatureOf<std::decay_t<Args>...>());
     if (!snapshot) return;

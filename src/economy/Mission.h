@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EGameEvent.h"
+#include "core/EventPayloads.h"
 #include "core/Json.h"
 #include "core/RewardItem.h"
 
@@ -45,7 +45,7 @@ class Mission : public std::enable_shared_from_this<Mission> {
   // Not saved: rebuilt from the configuration.
   std::int32_t targetValue = 0;
   RewardItemList reward;
-  Vandrel::Game::Common::EGameEvent ListenEvent = Vandrel::Game::Common::EGameEvent::None;
+  Vandrel::Game::Common::EventOf<> ListenEvent = Vandrel::Game::Common::EGameEvent::None;
   std::function<void()> GetAdvanced;
   // May do nothing (a pure counter).
   std::function<void()> UpdatePrograss;

@@ -22,7 +22,7 @@ namespace {
 using ProgressRule = std::int32_t (*)(const PlayerManager& player, std::int32_t target);
 
 struct MissionKind {
-  EGameEvent listenEvent;
+  Vandrel::Game::Common::EventOf<> listenEvent;
   ProgressRule progress;
 };
 

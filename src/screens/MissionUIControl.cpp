@@ -10,14 +10,15 @@
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
+using Vandrel::Game::Common::EventOf;
 using Vandrel::QM::Core::AudioType;
 
 namespace {
 
 MissionUIControl* gInstance = nullptr;
 
-constexpr EGameEvent kShowEvents[] = {EGameEvent::eGameEvent_TaskGetReward, EGameEvent::eGameEvent_ActiveNewTask,
-                                      EGameEvent::eGameEvent_AdvanceNewTask};
+constexpr EventOf<int> kShowEvents[] = {EGameEvent::eGameEvent_TaskGetReward, EGameEvent::eGameEvent_ActiveNewTask,
+                                        EGameEvent::eGameEvent_AdvanceNewTask};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ MissionUIControl::MissionUIControl() {
   labels_.Add("UI_Mission", &titleText);
   labels_.Add("UI_Claim", &claimText);
   EventCenter::AddListener(EGameEvent::eGameEvent_TaskFinish, this, &MissionUIControl::OnTaskFinish);
-  for (EGameEvent event : kShowEvents) EventCenter::AddListener(event, this, &MissionUIControl::OnTaskEvent);
+  for (const EventOf<int> event : kShowEvents) EventCenter::AddListener(event, this, &MissionUIControl::OnTaskEvent);
   EventCenter::AddListener(EGameEvent::eGameEvent_FinishAutoBox, this, &MissionUIControl::OnFinishAutoBox);
   // The reward pop-up says so when it closes.
   EventCenter::AddListener(EGameEvent::eGameEvent_CloseRewardListNode, this, &MissionUIControl::CloseMissionRewardUI);
@@ -37,7 +38,7 @@ MissionUIControl::MissionUIControl() {
 
 MissionUIControl::~MissionUIControl() {
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_TaskFinish, this, &MissionUIControl::OnTaskFinish);
-  for (EGameEvent event : kShowEvents) {
+  for (const EventOf<int> event : kShowEvents) {
     EventCenter::RemoveListenerIfPresent(event, this, &MissionUIControl::OnTaskEvent);
   }
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_FinishAutoBox, this, &MissionUIControl::OnFinishAutoBox);

@@ -15,6 +15,7 @@
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
+using Vandrel::Game::Common::EventOf;
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::MaterialItemType;
@@ -23,8 +24,8 @@ using Vandrel::QM::Core::RelicType;
 
 namespace {
 
-constexpr EGameEvent kRefreshEvents[] = {EGameEvent::eGameEvent_RelicStateChange,
-                                         EGameEvent::eGameEvent_RelicResourceChange};
+constexpr EventOf<> kRefreshEvents[] = {EGameEvent::eGameEvent_RelicStateChange,
+                                        EGameEvent::eGameEvent_RelicResourceChange};
 
 bool IsInSlot(const PlayerManager& player, RelicType type) {
   const auto& slots = player.EquipRelicTypes();
@@ -51,7 +52,7 @@ RelicPanel::RelicPanel() : infoPanel(this), gems(MaterialItemType::Gem) {
   labels_.Add("UI_ChooseRelic", &chooseRelicText);
   labels_.Add("Common_RelicSlot", &slotText);
   for (RelicSlotUIItem& slot : slotItems) slot.Bind(this);
-  for (EGameEvent event : kRefreshEvents) EventCenter::AddListener(event, this, &RelicPanel::RefreshRelicIcon);
+  for (const EventOf<> event : kRefreshEvents) EventCenter::AddListener(event, this, &RelicPanel::RefreshRelicIcon);
   frameListener_ = Engine::Frames().AddFrameListener([this](float dt) {
     frameDt_ = dt;
     UpdateWindow();
@@ -59,7 +60,7 @@ RelicPanel::RelicPanel() : infoPanel(this), gems(MaterialItemType::Gem) {
 }
 
 RelicPanel::~RelicPanel() {
-  for (EGameEvent event : kRefreshEvents) {
+  for (const EventOf<> event : kRefreshEvents) {
     EventCenter::RemoveListenerIfPresent(event, this, &RelicPanel::RefreshRelicIcon);
   }
   if (Engine::IsRunning()) Engine::Frames().RemoveFrameListener(frameListener_);

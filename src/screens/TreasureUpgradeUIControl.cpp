@@ -13,6 +13,7 @@
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
+using Vandrel::Game::Common::EventOf;
 using Vandrel::QM::Core::AudioType;
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::ItemGrade;
@@ -21,9 +22,9 @@ namespace {
 
 TreasureUpgradeUIControl* gInstance = nullptr;
 
-constexpr EGameEvent kRefreshEvents[] = {EGameEvent::eGameEvent_TreasureOrderPurchased,
-                                         EGameEvent::eGameEvent_TreasureUpgradeStarted,
-                                         EGameEvent::eGameEvent_TreasureUpgradeFinished};
+constexpr EventOf<> kRefreshEvents[] = {EGameEvent::eGameEvent_TreasureOrderPurchased,
+                                        EGameEvent::eGameEvent_TreasureUpgradeStarted,
+                                        EGameEvent::eGameEvent_TreasureUpgradeFinished};
 
 // Grade i's odds as a percentage ("12.5%"); "0%" for a grade the map lacks.
 template <class Odds>
@@ -40,7 +41,7 @@ TreasureUpgradeUIControl* TreasureUpgradeUIControl::Instance() { return gInstanc
 
 TreasureUpgradeUIControl::TreasureUpgradeUIControl() {
   gInstance = this;
-  for (EGameEvent event : kRefreshEvents) {
+  for (const EventOf<> event : kRefreshEvents) {
     EventCenter::AddListener(event, this, &TreasureUpgradeUIControl::InitPageInfo);
   }
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
@@ -51,7 +52,7 @@ TreasureUpgradeUIControl::TreasureUpgradeUIControl() {
 
 TreasureUpgradeUIControl::~TreasureUpgradeUIControl() {
   if (gInstance == this) gInstance = nullptr;
-  for (EGameEvent event : kRefreshEvents) {
+  for (const EventOf<> event : kRefreshEvents) {
     EventCenter::RemoveListenerIfPresent(event, this, &TreasureUpgradeUIControl::InitPageInfo);
   }
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,

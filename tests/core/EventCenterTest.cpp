@@ -15,6 +15,9 @@ namespace {
 
 constexpr auto kChest = EGameEvent::eGameEvent_OpenChest;
 constexpr auto kTask = EGameEvent::eGameEvent_TaskFinish;
+// The same events past the compile-time check, to reach the checks at run time.
+constexpr UncheckedEvent kAnyChest{kChest};
+constexpr UncheckedEvent kAnyTask{kTask};
 
 std::vector<std::string> gCalls;
 
@@ -145,14 +148,14 @@ TEST_F(EventCenterTest, RemovingAListenerThatWasNeverAddedChangesNothing) {
 TEST_F(EventCenterTest, InconsistentSignaturesAreRefusedWithTheirTexts) {
   EventCenter::AddListener(kChest, &a, &Listener::OnA);
 
-  EXPECT_EQ(MessageOf([&] { EventCenter::AddListener(kChest, &a, &Listener::OnTask); }),
+  EXPECT_EQ(MessageOf([&] { EventCenter::AddListener(kAnyChest, &a, &Listener::OnTask); }),
             "Attempting to add listener with inconsistent signature for event type eGameEvent_OpenChest. "
             "Current listeners have type Callback and listener being added has type Callback<int>");
-  EXPECT_EQ(MessageOf([&] { EventCenter::RemoveListener(kChest, &a, &Listener::OnTask); }),
+  EXPECT_EQ(MessageOf([&] { EventCenter::RemoveListener(kAnyChest, &a, &Listener::OnTask); }),
             "Attempting to remove listener with inconsistent signature for event type eGameEvent_OpenChest. "
             "Current listeners have type Callback and listener being removed has type Callback<int>");
   EXPECT_EQ(BroadcastChest(), (Calls{"a.A"}));
-  EXPECT_THROW(EventCenter::AddListener(kChest, &a, &Listener::OnTask), ListenerException);
+  EXPECT_THROW(EventCenter::AddListener(kAnyChest, &a, &Listener::OnTask), ListenerException);
 }
 
 TEST_F(EventCenterTest, BroadcastWithOtherArgumentTypesIsRefused) {
@@ -161,13 +164,13 @@ TEST_F(EventCenterTest, BroadcastWithOtherArgumentTypesIsRefused) {
       "Broadcasting message \"eGameEvent_TaskFinish\" but listeners have a different signature than the "
       "broadcaster.";
   const std::vector<std::function<void()>> mismatches = {
-      [] { EventCenter::Broadcast(kTask); },
-      [] { EventCenter::Broadcast(kTask, 1.5f); },
-      [] { EventCenter::Broadcast(kTask, 1, 2); },
-      [] { EventCenter::Broadcast(kTask, static_cast<long>(1)); },
+      [] { EventCenter::Broadcast(kAnyTask); },
+      [] { EventCenter::Broadcast(kAnyTask, 1.5f); },
+      [] { EventCenter::Broadcast(kAnyTask, 1, 2); },
+      [] { EventCenter::Broadcast(kAnyTask, static_cast<long>(1)); },
   };
   for (const auto& broadcast : mismatches) EXPECT_EQ(MessageOf(broadcast), text);
-  EXPECT_THROW(EventCenter::Broadcast(kTask), BroadcastException);
+  EXPECT_THROW(EventCenter::Broadcast(kAnyTask), BroadcastException);
   EXPECT_TRUE(gCalls.empty());
 
   const int id = 7;
@@ -183,8 +186,8 @@ TEST_F(EventCenterTest, SixArgumentsReachTheListenerByValueOrByReference) {
     }
     std::string got;
   } six;
-  EventCenter::AddListener(kChest, &six, &Six::On);
-  EventCenter::Broadcast(kChest, 1, std::string("x"), 2.5f, std::vector<int>{4, 5}, EGameEvent::None, true);
+  EventCenter::AddListener(kAnyChest, &six, &Six::On);
+  EventCenter::Broadcast(kAnyChest, 1, std::string("x"), 2.5f, std::vector<int>{4, 5}, EGameEvent::None, true);
   EXPECT_EQ(six.got, "1x2.5000002None!");
 }
 
@@ -273,7 +276,7 @@ TEST_F(EventCenterTest, LateRemovalAfterCleanupIsHarmless) {
   EXPECT_TRUE(errors.empty());
 
   EventCenter::AddListener(kChest, &a, &Listener::OnA);
-  EXPECT_FALSE(EventCenter::RemoveListenerIfPresent(kChest, &a, &Listener::OnTask));
+  EXPECT_FALSE(EventCenter::RemoveListenerIfPresent(kAnyChest, &a, &Listener::OnTask));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("inconsistent signature"), std::string::npos);
   EXPECT_TRUE(EventCenter::RemoveListenerIfPresent(kChest, &a, &Listener::OnA));
@@ -285,7 +288,7 @@ TEST_F(EventCenterTest, SendEventDeliversTheEventWithItsParameters) {
     void On(const CEvent& evt) { received.push_back(evt); }
     std::vector<CEvent> received;
   } receiver;
-  EventCenter::AddListener(kChest, &receiver, &Receiver::On);
+  EventCenter::AddListener(kAnyChest, &receiver, &Receiver::On);
 
   CEvent evt(kChest);
   evt.AddParam("count", 1);
@@ -317,6 +320,18 @@ TEST_F(EventCenterTest, TableDumpListsEveryEntry) {
   EXPECT_EQ(lines, (Calls{"\t\t\t=== MESSENGER PrEGameEventEventTable ===",
                           "\t\t\teGameEvent_OpenChest\t\tCallback x1",
                           "\t\t\teGameEvent_TaskFinish\t\tCallback<int> x2", ""}));
+}
+
+TEST(EventPayloadTest, EveryEventHasOneRowAndOnlyItsOwnTypes) {
+  for (int id = -1; id <= 64; ++id) {
+    const auto event = static_cast<EGameEvent>(id);
+    const bool isMember = EGameEventName(event) != std::to_string(id);
+    EXPECT_EQ(HasPayload(event), isMember) << id;
+  }
+  static_assert(IsPayloadOf<int>(kTask) && IsPayloadOf<>(kChest));
+  static_assert(!IsPayloadOf<long>(kTask) && !IsPayloadOf<int, int>(kTask) && !IsPayloadOf<int>(kChest));
+  static_assert(IsPayloadOf<std::string, std::string>(EGameEvent::eGameEvent_ShowFunctionDetail));
+  static_assert(!IsPayloadOf<const char*, std::string>(EGameEvent::eGameEvent_ShowFunctionDetail));
 }
 
 TEST(EGameEventNameTest, MembersByNameOthersByNumber) {

@@ -40,10 +40,12 @@ class MissionTest : public TableOverrideTest {
   // Records the mission events as "TaskFinish:2" and the reward pop-up as
   // "ShowRewardList:Gem*5" (the facade's teardown drops the recorders).
   void RecordMissionEvents() {
-    for (const EGameEvent event : {EGameEvent::eGameEvent_TaskFinish, EGameEvent::eGameEvent_TaskGetReward,
-                                   EGameEvent::eGameEvent_ActiveNewTask, EGameEvent::eGameEvent_AdvanceNewTask}) {
+    static constexpr Vandrel::Game::Common::EventOf<int> kTaskEvents[] = {
+        EGameEvent::eGameEvent_TaskFinish, EGameEvent::eGameEvent_TaskGetReward, EGameEvent::eGameEvent_ActiveNewTask,
+        EGameEvent::eGameEvent_AdvanceNewTask};
+    for (const auto event : kTaskEvents) {
       const std::string name = Vandrel::Game::Common::EGameEventName(event).substr(std::string("eGameEvent_").size());
-      EventCenter::AddListener(event, Callback<int>(this, event, [this, name](int id) {
+      EventCenter::AddListener(event, Callback<int>(this, event.Id(), [this, name](int id) {
                                  events.push_back(name + ":" + std::to_string(id));
                                }));
     }
@@ -204,7 +206,7 @@ TEST_P(LevelPassedMissionTest, ReadsTheLevelTheFacadeHasAdvanced) {
   const auto [kind, event] = GetParam();
   WriteChain({Row(kind, 1)});
   Player();
-  EventCenter::Broadcast(event);
+  EventCenter::Broadcast(Vandrel::Game::Common::UncheckedEvent{event});
   EXPECT_TRUE(Top().isFinish);
   EXPECT_EQ(Top().currentPrograss, 1);
 }

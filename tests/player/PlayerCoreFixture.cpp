@@ -8,6 +8,7 @@ using namespace Vandrel::QM::Core;
 using Vandrel::Game::Common::Callback;
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
+using Vandrel::Game::Common::UncheckedEvent;
 
 void PlayerCoreTest::SetUp() {
   FacadeTest::SetUp();
@@ -39,11 +40,11 @@ void PlayerCoreTest::WriteTreasureTable(const std::function<TreasureRow(int lv)>
 
 void PlayerCoreTest::Listen(EGameEvent event) {
   if (event == EGameEvent::eGameEvent_PlaySound) {
-    EventCenter::AddListener(event, Callback<AudioType>(this, event, [this](AudioType sound) {
+    EventCenter::AddListener(UncheckedEvent{event}, Callback<AudioType>(this, event, [this](AudioType sound) {
                                events.push_back("PlaySound:" + EnumText(sound));
                              }));
   } else if (event == EGameEvent::eGameEvent_EquipNewItem) {
-    EventCenter::AddListener(event, Callback<ItemType>(this, event, [this](ItemType slot) {
+    EventCenter::AddListener(UncheckedEvent{event}, Callback<ItemType>(this, event, [this](ItemType slot) {
                                events.push_back("EquipNewItem:" + EnumText(slot));
                              }));
   } else {

@@ -39,7 +39,7 @@ class GrowthScreensTest : public ScreensTest {
   void SetGems(int gems) { player->baseDataManager->gemNum = gems; }
 
   // Counts the broadcasts of an event without payload.
-  int& Count(EGameEvent event) {
+  int& Count(Vandrel::Game::Common::EventOf<> event) {
     auto counter = std::make_shared<int>(0);
     counters_.push_back(counter);
     Vandrel::Game::Common::EventCenter::AddListener(

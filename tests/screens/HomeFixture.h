@@ -50,7 +50,7 @@ class HomeTest : public ScreensTest {
   }
 
   // Counts the broadcasts of an event without payload.
-  int& Count(EGameEvent event) {
+  int& Count(Vandrel::Game::Common::EventOf<> event) {
     auto counter = std::make_shared<int>(0);
     counters.push_back(counter);
     Vandrel::Game::Common::EventCenter::AddListener(

@@ -94,7 +94,8 @@ void FacadeTest::Record(std::initializer_list<EGameEvent> watched) {
 }
 
 void FacadeTest::Listen(EGameEvent event) {
-  EventCenter::AddListener(event, Callback<>(this, event, [this, event] { events.push_back(RecordedName(event)); }));
+  EventCenter::AddListener(Vandrel::Game::Common::UncheckedEvent{event},
+                           Callback<>(this, event, [this, event] { events.push_back(RecordedName(event)); }));
 }
 
 void FacadeTest::CaptureLogErrors() {
