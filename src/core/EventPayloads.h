@@ -38,7 +38,8 @@ using namespace Vandrel::QM::Core;
 using E = EGameEvent;
 
 // Every event with the arguments its raisers pass and its listeners take.
-// Broadcast, AddListener and RemoveListener accept no other types.
+// Broadcast, AddListener and RemoveListener accept no other types. One event a line:
+// clang-format off
 using Table = std::tuple<
     EventPayload<E::None>,
     EventPayload<E::eGameEvent_EquipNewItem, ItemType>,  // the slot whose item changed
@@ -94,6 +95,7 @@ using Table = std::tuple<
     EventPayload<E::eGameEvent_ShowHeroModeAddAttributes>,
     EventPayload<E::eGameEvent_FinishAutoBox>,
     EventPayload<E::eGameEvent_CloseRewardListNode>>;
+// clang-format on
 
 template <class Arguments, class Rows>
 struct Lookup;

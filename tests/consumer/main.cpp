@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
       std::cerr << "consumer: no chest opened\n";
       exitCode = 1;
     } else {
-      std::cout << "level " << player.PlayerLv() << ", chest gave a "
-                << Vandrel::QM::Core::EnumText(item->ItType()) << '\n';
+      std::cout << "level " << player.PlayerLv() << ", chest gave a " << Vandrel::QM::Core::EnumText(item->ItType())
+                << '\n';
     }
   }
   Engine::Shutdown();

@@ -1,10 +1,9 @@
-#include "engine/Paths.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Paths.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +32,7 @@ TEST(PathsTest, CommandLineThenEnvironmentThenProgram) {
   EXPECT_EQ(Engine::ResolveResourcesDir(std::string("/from/line")), "/from/line");
   EXPECT_EQ(Engine::ResolveResourcesDir(std::nullopt), "/from/env");
   unsetenv("CHESTBOUND_RESOURCES");
-  EXPECT_EQ(Engine::ResolveResourcesDir(std::nullopt),
-            Engine::BesideProgram(Engine::ProgramDir(), "data").string());
+  EXPECT_EQ(Engine::ResolveResourcesDir(std::nullopt), Engine::BesideProgram(Engine::ProgramDir(), "data").string());
   EXPECT_EQ(Engine::ProgramDir(), fs::canonical("/proc/self/exe").parent_path());
   if (saved) setenv("CHESTBOUND_RESOURCES", kept.c_str(), 1);
 }
