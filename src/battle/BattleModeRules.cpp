@@ -61,8 +61,8 @@ class ChallengeModeRules final : public BattleModeRules {
  public:
   std::vector<HeroAttributes> EnemyTeam() const override { return Player().ChallengeTargetTeam(); }
   // Won or lost, new challengers are drawn as the result is computed.
+  void BattleEnded() override { Player().RefreshChallengePlayer(); }
   RewardItemList Rewards() const override {
-    Player().RefreshChallengePlayer();
     return RewardItemList({RewardItem(MaterialItemType::Coin, SimPVPManager::ChallengeWinCoins)});
   }
 };

@@ -32,6 +32,8 @@ class BattleModeRules {
   virtual AttributeMap HeroSpecialAttributes() const { return {}; }
   // The number in "Level {0}" once the fight starts; none leaves the label empty.
   virtual std::optional<std::string> LevelName() const { return std::nullopt; }
+  // What the mode does once a battle is over, won or lost, before Rewards.
+  virtual void BattleEnded() {}
   // What a won battle pays; computed after every battle, won or lost.
   virtual RewardItemList Rewards() const { return {}; }
   // After a win: whether a next battle is offered, and counted down to.

@@ -168,6 +168,7 @@ void UIBattleDirector::OnBattleOver(bool isWin) {
 // The reward list is computed for a lost battle too; it is then not shown.
 void UIBattleDirector::ShowResult(bool isWin) {
   shownOutcome = isWin;
+  rules_->BattleEnded();
   battleResult.Initialize(battleMode, isWin, rules_->Rewards());
 }
 

@@ -14,7 +14,7 @@ using Vandrel::Game::Common::EventCenter;
 PlayerManager* PlayerManager::instance_ = nullptr;
 
 PlayerManager::PlayerManager() {
-  if (instance_ != nullptr) return;  // a second facade destroys itself: it touches nothing
+  if (instance_ != nullptr) return;  // a second facade stays inert: it touches nothing
   instance_ = this;
   live_ = true;
   Subscribe();

@@ -39,14 +39,16 @@ class PlayerManager {
   // The single live facade; nullptr before creation and after teardown.
   static PlayerManager* Instance() { return instance_; }
 
-  // Becomes the instance and loads every record; a second facade created
-  // while one exists does nothing at all (it destroys itself).
+  // Becomes the instance and loads every record. A second facade created
+  // while one exists stays inert: it is not the instance, listens to nothing,
+  // loads and saves nothing, and holds no managers; only IsLive and its
+  // destruction may be used on it.
   PlayerManager();
   ~PlayerManager();
   PlayerManager(const PlayerManager&) = delete;
   PlayerManager& operator=(const PlayerManager&) = delete;
 
-  // False for a duplicate that destroyed itself at creation.
+  // False for an inert second facade.
   bool IsLive() const { return live_; }
 
   void LoadData();

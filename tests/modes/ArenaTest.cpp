@@ -2,6 +2,7 @@
 #include <set>
 
 #include "ModesFixture.h"
+#include "battle/BattleModeRules.h"
 #include "battle/UIBattleDirector.h"
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
@@ -183,6 +184,16 @@ TEST_F(ArenaTest, AChallengeSpendsAnEntryAndNeedsOne) {
   EXPECT_EQ(player.GetMaterialItemNumber(MaterialItemType::ArenaEntry), 0);
   ASSERT_NE(player.ChallengingPlayer(), nullptr);
   EXPECT_EQ(player.ChallengingPlayer()->Id, offeredId);
+}
+
+TEST_F(ArenaTest, AskingWhatAChallengePaysDrawsNoNewOffer) {
+  const std::vector<int> offered = OfferedIds();
+  Record({EGameEvent::eGameEvent_RefreshChallenge});
+  const auto rules = BattleModeRules::For(BattleMode::Challenge);
+  EXPECT_EQ(rules->Rewards().rewardItems.size(), 1u);
+  EXPECT_EQ(rules->Rewards().rewardItems.size(), 1u);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(OfferedIds(), offered);
 }
 
 // Won or lost, the result draws a new offer; only a claimed win pays, and no
