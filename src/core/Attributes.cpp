@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/AttributesSave.h"
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
 
@@ -18,12 +19,6 @@ const typename Map::mapped_type& RequireEntry(const Map& map, typename Map::key_
   const auto it = map.find(key);
   if (it == map.end()) throw std::out_of_range(std::string(what) + " '" + EnumText(key) + "' is not set");
   return it->second;
-}
-
-std::optional<std::shared_ptr<Skill>> ReadSharedSkill(const Json& json) {
-  std::optional<Skill> skill = Skill::FromJson(json);
-  if (!skill) return std::nullopt;
-  return std::make_shared<Skill>(std::move(*skill));
 }
 
 CharacterAttributes::DodgeChanceLimitSource& DodgeLimitSource() {
@@ -62,28 +57,15 @@ std::size_t Skill::ParameterCount(SkillType skillType) {
 }
 
 std::optional<Skill> Skill::FromJson(const Json& json) {
+  // The table's row of the saved type first, then the file's values.
+  const auto& typeField = std::get<0>(SaveForm<Skill>::fields);
   std::int32_t number = 0;
-  ReadMember(json, "skillType", number);
+  ReadMember(json, typeField.name, number);
   const std::optional<SkillType> type = EnumFromNumber<SkillType>(number);
   if (!type) return std::nullopt;
   Skill skill(*type);
-  // A saved cool-down of 0 would let the attack loop release the skill
-  // forever, and short parameters would be read past their end: such saved
-  // values give way to the table's.
-  float cdTime = 0.0f;
-  ReadMember(json, "cdTime", cdTime);
-  if (cdTime > 0.0f) skill.cdTime = cdTime;
-  std::vector<float> parameters;
-  ReadMember(json, "parameters", parameters);
-  if (parameters.size() >= ParameterCount(skill.skillType)) skill.parameters = std::move(parameters);
+  ReadSaveForm(json, skill);
   return skill;
-}
-
-void to_json(Json& json, const Skill& skill) {
-  json = Json::object();
-  json["skillType"] = skill.skillType;
-  json["cdTime"] = skill.cdTime;
-  json["parameters"] = skill.parameters;
 }
 
 // ---- Attributes
@@ -104,47 +86,10 @@ bool Attributes::operator==(const Attributes& other) const {
          std::equal(allSkills.begin(), allSkills.end(), other.allSkills.begin(), other.allSkills.end(), sameSkill);
 }
 
-void to_json(Json& json, const Attributes& attributes) {
-  json = Json::object();
-  json["alls"] = EnumMapToJson(attributes.allAttributes);
-  json["allSkills"] = EnumMapToJson(attributes.allSkills, [](const std::shared_ptr<Skill>& skill) {
-    return skill ? Json(*skill) : Json(nullptr);
-  });
-}
-
-void from_json(const Json& json, Attributes& attributes) {
-  if (const Json* alls = FindMember(json, "alls", Json::value_t::object)) EnumMapFromJson(*alls, attributes.allAttributes);
-  if (const Json* skills = FindMember(json, "allSkills", Json::value_t::object)) {
-    EnumMapFromJson(*skills, attributes.allSkills, ReadSharedSkill);
-  }
-}
-
 // ---- ItemAttributes
 
 ItemAttributes::ItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade)
     : itemType(itemType), grade(grade), lv(lv) {}
-
-void to_json(Json& json, const ItemAttributes& attributes) {
-  Json base = static_cast<const Attributes&>(attributes);
-  json = Json::object();
-  json["category"] = attributes.category;
-  json["itemType"] = attributes.itemType;
-  json["grade"] = attributes.grade;
-  json["lv"] = attributes.lv;
-  json["specialsDict"] = EnumMapToJson(attributes.specialAttributes);
-  json.update(base);
-}
-
-void from_json(const Json& json, ItemAttributes& attributes) {
-  from_json(json, static_cast<Attributes&>(attributes));
-  ReadMember(json, "category", attributes.category);
-  ReadMember(json, "itemType", attributes.itemType);
-  ReadMember(json, "grade", attributes.grade);
-  ReadMember(json, "lv", attributes.lv);
-  if (const Json* specials = FindMember(json, "specialsDict", Json::value_t::object)) {
-    EnumMapFromJson(*specials, attributes.specialAttributes);
-  }
-}
 
 // ---- HeroAttributes
 
@@ -208,14 +153,13 @@ SpecialItemAttributes::SpecialItemAttributes(ItemType itemType, std::int32_t lv,
 }
 
 SpecialItemAttributes SpecialItemAttributes::FromJson(const Json& json) {
-  ItemType itemType{};
-  std::int32_t lv = 0;
-  ItemGrade grade{};
-  ReadMember(json, "itemType", itemType);
-  ReadMember(json, "lv", lv);
-  ReadMember(json, "grade", grade);
-  SpecialItemAttributes attributes(itemType, lv, grade);
-  from_json(json, static_cast<ItemAttributes&>(attributes));
+  // Built from its type, level and grade, like a rolled item.
+  ItemAttributes made;
+  ReadSaveFieldAt<1>(json, made);
+  ReadSaveFieldAt<2>(json, made);
+  ReadSaveFieldAt<3>(json, made);
+  SpecialItemAttributes attributes(made.itemType, made.lv, made.grade);
+  ReadSaveForm(json, static_cast<ItemAttributes&>(attributes));
   return attributes;
 }
 

@@ -36,8 +36,6 @@ class Skill {
   std::vector<float> parameters;
 };
 
-void to_json(Json& json, const Skill& skill);
-
 using SkillMap = std::map<SkillType, std::shared_ptr<Skill>>;
 
 class Attributes {
@@ -137,22 +135,5 @@ class CharacterAttributes : public Attributes {
 
   AttributeMap teamSumBaseAttributes;
 };
-
-// Save form: only the members with a JSON name, enumerations as numbers,
-// enumeration-keyed maps as objects of member names. Reading keeps what the
-// constructor set for members the file lacks and ignores unknown members.
-void to_json(Json& json, const Attributes& attributes);
-void from_json(const Json& json, Attributes& attributes);
-void to_json(Json& json, const ItemAttributes& attributes);
-void from_json(const Json& json, ItemAttributes& attributes);
-inline void to_json(Json& json, const HeroAttributes& attributes) {
-  to_json(json, static_cast<const ItemAttributes&>(attributes));
-}
-inline void from_json(const Json& json, HeroAttributes& attributes) {
-  from_json(json, static_cast<ItemAttributes&>(attributes));
-}
-inline void to_json(Json& json, const SpecialItemAttributes& attributes) {
-  to_json(json, static_cast<const ItemAttributes&>(attributes));
-}
 
 }  // namespace Vandrel::QM::Core

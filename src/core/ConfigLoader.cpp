@@ -76,6 +76,9 @@ const ConfigRow& ConfigLoader::GetChapterModeMonsterAttributesCfgDict(int levelI
 const ConfigRow& ConfigLoader::GetItemResourcesCfgDict(std::string_view itemNameKey) {
   return Table(TableId::EquipmentResources).Row(itemNameKey);
 }
+bool ConfigLoader::HasItemResources(std::string_view itemNameKey) {
+  return Table(TableId::EquipmentResources).Has(itemNameKey);
+}
 const ConfigRow& ConfigLoader::GetSkillsCfgDict(Vandrel::QM::Core::SkillType skillType) {
   return Table(TableId::Skills).Row(RowKey(skillType));
 }

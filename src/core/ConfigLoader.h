@@ -53,6 +53,7 @@ class ConfigLoader {
   static const ConfigRow& GetTreasureAttributesCfgDict(int lv);
   static const ConfigRow& GetChapterModeMonsterAttributesCfgDict(int levelID);
   static const ConfigRow& GetItemResourcesCfgDict(std::string_view itemNameKey);
+  static bool HasItemResources(std::string_view itemNameKey);
   static const ConfigRow& GetSkillsCfgDict(Vandrel::QM::Core::SkillType skillType);
   static const ConfigRow& GetHeroCfgDict(Vandrel::QM::Core::ItemType heroType);
   static const ConfigRow& GetEliteModeLevelsCfgDict(int levelID);

@@ -49,23 +49,4 @@ std::string Item::NameKeyFor(ItemType itemType, ItemGrade grade) {
   return fmt::format("{}_{}", EnumText(itemType), ToInt(grade));
 }
 
-void to_json(Json& json, const Item& item) {
-  json = Json::object();
-  json["nameKey"] = item.nameKey;
-  json["idInType"] = item.idInType;
-  json["heros"] = item.heroAttributes ? Json(*item.heroAttributes) : Json(nullptr);
-  json["specialItems"] = item.specialAttributes ? Json(*item.specialAttributes) : Json(nullptr);
-}
-
-void from_json(const Json& json, Item& item) {
-  ReadMember(json, "nameKey", item.nameKey);
-  ReadMember(json, "idInType", item.idInType);
-  if (const Json* heros = FindMember(json, "heros", Json::value_t::object)) {
-    item.heroAttributes = std::make_shared<HeroAttributes>(heros->get<HeroAttributes>());
-  }
-  if (const Json* specials = FindMember(json, "specialItems", Json::value_t::object)) {
-    item.specialAttributes = std::make_shared<SpecialItemAttributes>(SpecialItemAttributes::FromJson(*specials));
-  }
-}
-
 }  // namespace Vandrel::QM::Core

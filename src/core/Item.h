@@ -41,7 +41,4 @@ class Item {
   std::shared_ptr<SpecialItemAttributes> specialAttributes;
 };
 
-void to_json(Json& json, const Item& item);
-void from_json(const Json& json, Item& item);
-
 }  // namespace Vandrel::QM::Core

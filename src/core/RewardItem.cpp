@@ -29,33 +29,4 @@ void RewardItemList::AddRewards(const std::vector<RewardItem>& list) {
 
 void DailyInfo::CreateInit() { DateString = GameUtil::TodayDateString(); }
 
-void to_json(Json& json, const RewardItem& item) {
-  json = Json::object();
-  json["rewardItemType"] = ToInt(item.rewardItemType);
-  json["number"] = item.number;
-}
-
-void from_json(const Json& json, RewardItem& item) {
-  ReadMember(json, "rewardItemType", item.rewardItemType);
-  ReadMember(json, "number", item.number);
-}
-
-void to_json(Json& json, const RewardItemList& list) {
-  json = Json::object();
-  json["rewardItems"] = list.rewardItems;
-}
-
-void from_json(const Json& json, RewardItemList& list) {
-  const Json* items = FindMember(json, "rewardItems", Json::value_t::array);
-  if (items == nullptr) return;
-  for (const Json& item : *items) list.rewardItems.push_back(item.get<RewardItem>());
-}
-
-void to_json(Json& json, const DailyInfo& info) {
-  json = Json::object();
-  json["DataString"] = info.DateString;
-}
-
-void from_json(const Json& json, DailyInfo& info) { ReadMember(json, "DataString", info.DateString); }
-
 }  // namespace Vandrel::QM::Core

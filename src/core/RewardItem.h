@@ -69,11 +69,4 @@ bool RenewDailyInfo(Pointer& record) {
   return true;
 }
 
-void to_json(Json& json, const RewardItem& item);
-void from_json(const Json& json, RewardItem& item);
-void to_json(Json& json, const RewardItemList& list);
-void from_json(const Json& json, RewardItemList& list);
-void to_json(Json& json, const DailyInfo& info);
-void from_json(const Json& json, DailyInfo& info);
-
 }  // namespace Vandrel::QM::Core

@@ -12,17 +12,16 @@ struct Limit {
   MaterialItemType material;
   std::int32_t maximum;
   std::int32_t GemExchangeDaily::*count;
-  const char* jsonKey;
 };
 
 constexpr std::array<Limit, 7> kLimits{{
-    {MaterialItemType::AncientDebris, 2, &GemExchangeDaily::AncientDebrisCount, "AncientDebrisCount"},
-    {MaterialItemType::AncientEssence, 5, &GemExchangeDaily::AncientEssenceCount, "AncientEssenceCount"},
-    {MaterialItemType::HeroProofB, 5, &GemExchangeDaily::HeroProofBCount, "HeroProofBCount"},
-    {MaterialItemType::HeroProofS, 3, &GemExchangeDaily::HeroProofSCount, "HeroProofSCount"},
-    {MaterialItemType::HeroProofSSR, 2, &GemExchangeDaily::HeroProofSSRCount, "HeroProofSSRCount"},
-    {MaterialItemType::SecretStoneA, 3, &GemExchangeDaily::SecretStoneACount, "SecretStoneACount"},
-    {MaterialItemType::SecretStoneSS, 2, &GemExchangeDaily::SecretStoneSSCount, "SecretStoneSSCount"},
+    {MaterialItemType::AncientDebris, 2, &GemExchangeDaily::AncientDebrisCount},
+    {MaterialItemType::AncientEssence, 5, &GemExchangeDaily::AncientEssenceCount},
+    {MaterialItemType::HeroProofB, 5, &GemExchangeDaily::HeroProofBCount},
+    {MaterialItemType::HeroProofS, 3, &GemExchangeDaily::HeroProofSCount},
+    {MaterialItemType::HeroProofSSR, 2, &GemExchangeDaily::HeroProofSSRCount},
+    {MaterialItemType::SecretStoneA, 3, &GemExchangeDaily::SecretStoneACount},
+    {MaterialItemType::SecretStoneSS, 2, &GemExchangeDaily::SecretStoneSSCount},
 }};
 
 const Limit* FindLimit(MaterialItemType type) {
@@ -55,15 +54,6 @@ void GemExchangeDaily::Exchange(MaterialItemType type) {
 
 std::string GemExchangeDaily::ShowSurplusNum(MaterialItemType type) const {
   return fmt::format("{}/{}", GetExchangeCount(type), MaxExchangeCount(type));
-}
-
-void to_json(Json& json, const GemExchangeDaily& daily) {
-  json = Json::object();
-  for (const Limit& limit : kLimits) json[limit.jsonKey] = daily.*limit.count;
-}
-
-void from_json(const Json& json, GemExchangeDaily& daily) {
-  for (const Limit& limit : kLimits) ReadMember(json, limit.jsonKey, daily.*limit.count);
 }
 
 }  // namespace Vandrel::QM::Core

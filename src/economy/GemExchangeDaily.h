@@ -34,7 +34,4 @@ class GemExchangeDaily {
   std::int32_t SecretStoneSSCount = 0;
 };
 
-void to_json(Json& json, const GemExchangeDaily& daily);
-void from_json(const Json& json, GemExchangeDaily& daily);
-
 }  // namespace Vandrel::QM::Core

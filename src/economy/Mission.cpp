@@ -69,23 +69,4 @@ bool Mission::GetReward() {
   return true;
 }
 
-void to_json(Json& json, const Mission& mission) {
-  json = Json::object();
-  json["ID"] = mission.ID;
-  json["descriptionKey"] = mission.descriptionKey;
-  json["isActive"] = mission.isActive;
-  json["isFinish"] = mission.isFinish;
-  json["isReward"] = mission.isReward;
-  json["currentPrograss"] = mission.currentPrograss;
-}
-
-void from_json(const Json& json, Mission& mission) {
-  ReadMember(json, "ID", mission.ID);
-  ReadMember(json, "descriptionKey", mission.descriptionKey);
-  ReadMember(json, "isActive", mission.isActive);
-  ReadMember(json, "isFinish", mission.isFinish);
-  ReadMember(json, "isReward", mission.isReward);
-  ReadMember(json, "currentPrograss", mission.currentPrograss);
-}
-
 }  // namespace Vandrel::QM::Core

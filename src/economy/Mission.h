@@ -51,7 +51,4 @@ class Mission : public std::enable_shared_from_this<Mission> {
   std::function<void()> UpdatePrograss;
 };
 
-void to_json(Json& json, const Mission& mission);
-void from_json(const Json& json, Mission& mission);
-
 }  // namespace Vandrel::QM::Core

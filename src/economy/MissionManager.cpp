@@ -143,24 +143,4 @@ std::shared_ptr<Mission> MissionManager::FindFinishedMission() const {
   return it == ActiveMissons.end() ? nullptr : *it;
 }
 
-void to_json(Json& json, const MissionManager& record) {
-  json = Json::object();
-  json["NextMissonID"] = record.NextMissonId;
-  Json missions = Json::array();
-  for (const auto& mission : record.ActiveMissons) missions.push_back(Json(*mission));
-  json["MissonData"] = std::move(missions);
-}
-
-void from_json(const Json& json, MissionManager& record) {
-  ReadMember(json, "NextMissonID", record.NextMissonId);
-  const Json* missions = FindMember(json, "MissonData", Json::value_t::array);
-  if (missions == nullptr) return;
-  for (const Json& value : *missions) {
-    RequireObject(value, "a mission");
-    auto mission = std::make_shared<Mission>();
-    from_json(value, *mission);
-    record.ActiveMissons.push_back(std::move(mission));
-  }
-}
-
 }  // namespace Vandrel::QM::Core

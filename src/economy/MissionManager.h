@@ -41,7 +41,4 @@ class MissionManager {
   std::vector<std::shared_ptr<Mission>> ActiveMissons;
 };
 
-void to_json(Json& json, const MissionManager& record);
-void from_json(const Json& json, MissionManager& record);
-
 }  // namespace Vandrel::QM::Core

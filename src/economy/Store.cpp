@@ -77,21 +77,4 @@ void Store::Init() {
 
 std::int32_t Store::Price() const { return Saturating::FloatToInt32(discountWeight * static_cast<float>(itemValue)); }
 
-void to_json(Json& json, const Store& store) {
-  json = Json::object();
-  json["storeItemType"] = ToInt(store.materialItemType);
-  json["storeItemNum"] = store.itemNum;
-  json["storeItemValue"] = store.itemValue;
-  json["storeDiscountWeight"] = store.discountWeight;
-  json["isBuy"] = store.isBuy;
-}
-
-void from_json(const Json& json, Store& store) {
-  ReadMember(json, "storeItemType", store.materialItemType);
-  ReadMember(json, "storeItemNum", store.itemNum);
-  ReadMember(json, "storeItemValue", store.itemValue);
-  ReadMember(json, "storeDiscountWeight", store.discountWeight);
-  ReadMember(json, "isBuy", store.isBuy);
-}
-
 }  // namespace Vandrel::QM::Core

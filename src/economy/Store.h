@@ -26,7 +26,4 @@ class Store {
   bool isBuy = false;
 };
 
-void to_json(Json& json, const Store& store);
-void from_json(const Json& json, Store& store);
-
 }  // namespace Vandrel::QM::Core

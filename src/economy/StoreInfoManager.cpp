@@ -30,21 +30,4 @@ void StoreInfoManager::ResetData() {
   gemExchangeDailyInfo = GemExchangeDaily();
 }
 
-void to_json(Json& json, const StoreInfoManager& record) {
-  json = Json::object();
-  json["TodayStores"] = record.TodayStores;
-  json["FreeRefresh"] = record.FreeRefresh;
-  json["ResetDataTime"] = record.ResetDataTime;
-  json["gemExchangeDailyInfo"] = record.gemExchangeDailyInfo;
-}
-
-void from_json(const Json& json, StoreInfoManager& record) {
-  if (const Json* stores = FindMember(json, "TodayStores", Json::value_t::array)) {
-    for (const Json& store : *stores) record.TodayStores.push_back(store.get<Store>());
-  }
-  ReadMember(json, "FreeRefresh", record.FreeRefresh);
-  ReadMember(json, "ResetDataTime", record.ResetDataTime);
-  ReadMember(json, "gemExchangeDailyInfo", record.gemExchangeDailyInfo);
-}
-
 }  // namespace Vandrel::QM::Core

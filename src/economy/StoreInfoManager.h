@@ -34,7 +34,4 @@ class StoreInfoManager {
   GemExchangeDaily gemExchangeDailyInfo;
 };
 
-void to_json(Json& json, const StoreInfoManager& record);
-void from_json(const Json& json, StoreInfoManager& record);
-
 }  // namespace Vandrel::QM::Core

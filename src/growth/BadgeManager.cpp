@@ -177,38 +177,4 @@ std::tuple<ItemGrade, std::int32_t, std::int32_t, float> BadgeManager::NotGainBa
   return {next, MaxBadgePrograss() - MinGradeCount(), MaxBadgePrograss(), GetGradeBonus(next)};
 }
 
-// ---- Save form
-
-void to_json(Json& json, const BadgeItem& badge) {
-  json = Json::object();
-  json["Unlock"] = badge.isUnlock;
-  json["BadgeType"] = ToInt(badge.AttributeType);
-  json["Grade"] = ToInt(badge.BadgeGrade);
-  json["CurOrderCount"] = badge.CurrentNeededOrderCount;
-}
-
-void from_json(const Json& json, BadgeItem& badge) {
-  ReadMember(json, "Unlock", badge.isUnlock);
-  ReadMember(json, "BadgeType", badge.AttributeType);
-  ReadMember(json, "Grade", badge.BadgeGrade);
-  ReadMember(json, "CurOrderCount", badge.CurrentNeededOrderCount);
-  badge.BadgeGrade = std::clamp(badge.BadgeGrade, ItemGrade::B, ItemGrade::UR);
-  badge.CurrentNeededOrderCount = std::max(badge.CurrentNeededOrderCount, 0);
-}
-
-void to_json(Json& json, const BadgeManager& record) {
-  json = Json::object();
-  json["Badges"] = EnumMapToJson(record.Badges, [](const std::shared_ptr<BadgeItem>& badge) { return Json(*badge); });
-}
-
-void from_json(const Json& json, BadgeManager& record) {
-  const Json* badges = FindMember(json, "Badges", Json::value_t::object);
-  if (badges == nullptr) return;
-  EnumMapFromJson(*badges, record.Badges, [](const Json& value) -> std::optional<std::shared_ptr<BadgeItem>> {
-    if (value.is_null()) return std::nullopt;
-    RequireObject(value, "a badge");
-    return std::make_shared<BadgeItem>(value.get<BadgeItem>());
-  });
-}
-
 }  // namespace Vandrel::QM::Core

@@ -98,10 +98,4 @@ class BadgeManager {
   BadgeMap Badges;
 };
 
-void to_json(Json& json, const BadgeItem& badge);
-// A grade outside B..UR reads as the nearest of them.
-void from_json(const Json& json, BadgeItem& badge);
-void to_json(Json& json, const BadgeManager& record);
-void from_json(const Json& json, BadgeManager& record);
-
 }  // namespace Vandrel::QM::Core

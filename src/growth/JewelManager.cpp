@@ -30,13 +30,12 @@ bool IsJewelType(AttributeType type) {
   return std::ranges::find(JewelManager::CanDrawJewelType, type) != JewelManager::CanDrawJewelType.end();
 }
 
-// Only what a chest or a merge can make: stars are gained at UR alone.
+}  // namespace
+
 bool IsPossibleJewel(const JewelItem& jewel) {
   return IsJewelType(jewel.JewelType) && !EnumName(jewel.Grade).empty() && jewel.ExtraStar >= 0 &&
          jewel.ExtraStar <= JewelItem::MaxStar && (jewel.ExtraStar == 0 || jewel.Grade == ItemGrade::UR);
 }
-
-}  // namespace
 
 // ---- JewelItem
 
@@ -284,67 +283,6 @@ JewelList JewelManager::Duplicates(const JewelItem& model) const {
   std::ranges::copy_if(OwnJewels, std::back_inserter(duplicates),
                        [&](const auto& j) { return j.get() != &model && j->Marker() == model.Marker(); });
   return duplicates;
-}
-
-// ---- Save form
-
-void to_json(Json& json, const JewelItem& jewel) {
-  json = Json::object();
-  json["InventoryId"] = jewel.InventoryId;
-  json["jewelType"] = ToInt(jewel.JewelType);
-  json["Grade"] = ToInt(jewel.Grade);
-  json["Value"] = jewel.AttributeValue;
-  json["ExtraValue"] = EnumMapToJson(jewel.ExtraAttributes);
-  json["Star"] = jewel.ExtraStar;
-  json["EquipState"] = jewel.EquipState;
-}
-
-void from_json(const Json& json, JewelItem& jewel) {
-  ReadMember(json, "InventoryId", jewel.InventoryId);
-  ReadMember(json, "jewelType", jewel.JewelType);
-  ReadMember(json, "Grade", jewel.Grade);
-  ReadMember(json, "Value", jewel.AttributeValue);
-  if (const Json* extra = FindMember(json, "ExtraValue", Json::value_t::object)) {
-    EnumMapFromJson(*extra, jewel.ExtraAttributes);
-  }
-  ReadMember(json, "Star", jewel.ExtraStar);
-  ReadMember(json, "EquipState", jewel.EquipState);
-}
-
-void to_json(Json& json, const JewelTableItem& table) {
-  json = Json::object();
-  json["JewelTableType"] = table.jewelTableType;
-}
-
-void from_json(const Json& json, JewelTableItem& table) { ReadMember(json, "JewelTableType", table.jewelTableType); }
-
-void to_json(Json& json, const JewelManager& record) {
-  json = Json::object();
-  json["DrawCount"] = record.MergeCount;
-  json["JewelTable"] = record.EquippedJewelTable;
-  json["UnlockJewelTable"] = record.UnlockJewelTables;
-  Json jewels = Json::array();
-  for (const auto& jewel : record.OwnJewels) jewels.push_back(Json(*jewel));
-  json["Jewels"] = std::move(jewels);
-  json["JewelId"] = record.GenrateJewelId;
-}
-
-void from_json(const Json& json, JewelManager& record) {
-  ReadMember(json, "DrawCount", record.MergeCount);
-  ReadMember(json, "JewelTable", record.EquippedJewelTable);
-  ReadMember(json, "UnlockJewelTable", record.UnlockJewelTables);
-  ReadMember(json, "JewelId", record.GenrateJewelId);
-  const Json* jewels = FindMember(json, "Jewels", Json::value_t::array);
-  if (jewels == nullptr) return;
-  for (const Json& value : *jewels) {
-    RequireObject(value, "a jewel");
-    auto jewel = std::make_shared<JewelItem>(value.get<JewelItem>());
-    if (!IsPossibleJewel(*jewel)) {
-      GameLog::LogError(fmt::format("JewelManager: a jewel that cannot exist is dropped: {}", DumpJson(value)));
-      continue;
-    }
-    record.OwnJewels.push_back(std::move(jewel));
-  }
 }
 
 }  // namespace Vandrel::QM::Core

@@ -42,6 +42,9 @@ class JewelItem {
 
 using JewelList = std::vector<std::shared_ptr<JewelItem>>;
 
+// Only what a chest or a merge can make: stars are gained at UR alone.
+bool IsPossibleJewel(const JewelItem& jewel);
+
 // The equipped jewel table. Only its name is saved; the rest is read from the
 // table row of that name.
 class JewelTableItem {
@@ -134,14 +137,5 @@ class JewelManager {
   // The other owned jewels with the model's marker.
   JewelList Duplicates(const JewelItem& model) const;
 };
-
-void to_json(Json& json, const JewelItem& jewel);
-void from_json(const Json& json, JewelItem& jewel);
-void to_json(Json& json, const JewelTableItem& table);
-void from_json(const Json& json, JewelTableItem& table);
-void to_json(Json& json, const JewelManager& record);
-// Jewels of a type or grade that no jewel can have, or with stars below UR,
-// are dropped with a logged error: they could not be filled or merged.
-void from_json(const Json& json, JewelManager& record);
 
 }  // namespace Vandrel::QM::Core

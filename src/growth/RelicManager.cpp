@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ConfigLoader.h"
+#include "core/SaveForm.h"
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
 #include "core/ItemHelper.h"
@@ -100,6 +101,10 @@ void RelicObject::OnRefreshData() {
   const ConfigRow& row = ConfigLoader::GetRelicInfo(relicType);
   UnlockCost = ReadNonNegative<int>(row, "enableCost");
   maxLevel = ReadNonNegative<int>(row, "maxLevel");
+  if (CurrentLevel > maxLevel) {
+    ReportRepair("a relic", "CurrentLevel", std::to_string(CurrentLevel), std::to_string(maxLevel));
+    CurrentLevel = maxLevel;
+  }
   UpgradeCost = row.ReadList<int>("upgradeCost");
   if (UpgradeCost.size() < static_cast<std::size_t>(maxLevel)) {
     row.Fail("upgradeCost", fmt::format("{} costs for {} levels", UpgradeCost.size(), maxLevel));
@@ -312,61 +317,6 @@ float RelicManager::GetModifiedDodgeChanceLimit() const {
     if (relic->relicType == RelicType::RelicSSR_4) return relic->CurrentRelicValue() / 100.0f;
   }
   return ItemHelper::DodgeChanceLimit;
-}
-
-// ---- Save form
-
-void to_json(Json& json, const RelicObject& relic) {
-  json = Json::object();
-  json["RelicType"] = ToInt(relic.relicType);
-  json["CurrentLevel"] = relic.CurrentLevel;
-  json["CurrentDebris"] = relic.CurrentDebris;
-  json["SumDebris"] = relic.AccumulateDebris;
-  json["isUnlock"] = relic.isUnlock;
-}
-
-void from_json(const Json& json, RelicObject& relic) {
-  ReadMember(json, "RelicType", relic.relicType);
-  ReadMember(json, "CurrentLevel", relic.CurrentLevel);
-  ReadMember(json, "CurrentDebris", relic.CurrentDebris);
-  ReadMember(json, "SumDebris", relic.AccumulateDebris);
-  ReadMember(json, "isUnlock", relic.isUnlock);
-}
-
-void to_json(Json& json, const RelicRollDailyInfo& info) {
-  to_json(json, static_cast<const DailyInfo&>(info));
-  json["FreeRoll"] = info.FreeRoll;
-}
-
-void from_json(const Json& json, RelicRollDailyInfo& info) {
-  from_json(json, static_cast<DailyInfo&>(info));
-  ReadMember(json, "FreeRoll", info.FreeRoll);
-}
-
-void to_json(Json& json, const RelicManager& record) {
-  json = Json::object();
-  json["DrawCount"] = record.DrawCount;
-  json["UnlockCount"] = record.UnlockedSlotNumber;
-  Json slots = Json::array();
-  for (const RelicType type : record.CurrentEquipRelicType) slots.push_back(ToInt(type));
-  json["EquippedRelic"] = std::move(slots);
-  json["RelicInfo"] = record.Relics;
-  json["TodayInfo"] = record.TodayRelicInfo;
-}
-
-void from_json(const Json& json, RelicManager& record) {
-  ReadMember(json, "DrawCount", record.DrawCount);
-  ReadMember(json, "UnlockCount", record.UnlockedSlotNumber);
-  record.UnlockedSlotNumber = std::clamp(record.UnlockedSlotNumber, 1, RelicManager::RelicSlotCount);
-  if (const Json* slots = FindMember(json, "EquippedRelic", Json::value_t::array)) {
-    record.CurrentEquipRelicType.fill(RelicType::None);
-    const std::size_t count = std::min(slots->size(), record.CurrentEquipRelicType.size());
-    for (std::size_t i = 0; i < count; ++i) record.CurrentEquipRelicType[i] = (*slots)[i].get<RelicType>();
-  }
-  if (const Json* relics = FindMember(json, "RelicInfo", Json::value_t::array)) {
-    for (const Json& relic : *relics) record.Relics.push_back(RequireObject(relic, "a relic").get<RelicObject>());
-  }
-  ReadSharedMember(json, "TodayInfo", record.TodayRelicInfo);
 }
 
 }  // namespace Vandrel::QM::Core

@@ -230,12 +230,4 @@ void RelicManager::_applyRelic(FriendTeam& team, const RelicObject& relic) {
   }
 }
 
-void to_json(Json& json, const RelicObject& relic);
-void from_json(const Json& json, RelicObject& relic);
-void to_json(Json& json, const RelicRollDailyInfo& info);
-void from_json(const Json& json, RelicRollDailyInfo& info);
-void to_json(Json& json, const RelicManager& record);
-// A slot count outside 1 to 3 reads as the nearest of them.
-void from_json(const Json& json, RelicManager& record);
-
 }  // namespace Vandrel::QM::Core

@@ -190,11 +190,4 @@ class RuneManager {
   void DropUnknownOffers();
 };
 
-void to_json(Json& json, const RuneObject& rune);
-void from_json(const Json& json, RuneObject& rune);
-void to_json(Json& json, const RuneDailyInfo& info);
-void from_json(const Json& json, RuneDailyInfo& info);
-void to_json(Json& json, const RuneManager& record);
-void from_json(const Json& json, RuneManager& record);
-
 }  // namespace Vandrel::QM::Core

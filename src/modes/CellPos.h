@@ -14,8 +14,4 @@ struct CellPos {
   auto operator<=>(const CellPos&) const = default;
 };
 
-// Saved as {"x":..,"y":..}; other members of the object are ignored.
-void to_json(Json& json, const CellPos& cell);
-void from_json(const Json& json, CellPos& cell);
-
 }  // namespace Vandrel::QM::Core

@@ -94,17 +94,3 @@ bool ChapterModeManager::SetChapterLevel(std::int32_t toLevel) {
   return true;
 }
 
-void to_json(Json& json, const ChapterModeManager& record) {
-  json = Json::object();
-  json["levelID"] = record.levelID;
-  json["curLevelMonsters"] = record.curLevelMonstersAttributes;
-  json["levelName"] = record.levelName;
-  json["isModePassed"] = record.isModePassed;
-}
-
-void from_json(const Json& json, ChapterModeManager& record) {
-  ReadMember(json, "levelID", record.levelID);
-  ReadMember(json, "curLevelMonsters", record.curLevelMonstersAttributes);
-  ReadMember(json, "levelName", record.levelName);
-  ReadMember(json, "isModePassed", record.isModePassed);
-}

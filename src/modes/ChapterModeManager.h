@@ -41,5 +41,3 @@ class ChapterModeManager {
   bool isModePassed = false;
 };
 
-void to_json(Json& json, const ChapterModeManager& record);
-void from_json(const Json& json, ChapterModeManager& record);

@@ -108,17 +108,3 @@ EliteLevelRow EliteModeManager::GetLevelRow(std::int32_t id, std::int32_t player
   return row;
 }
 
-void to_json(Json& json, const EliteModeManager& record) {
-  json = Json::object();
-  json["levelID"] = record.levelID;
-  json["isAllLevelPassed"] = record.isAllLevelPassed;
-  json["preQuickWinTime"] = record.preQuickWinTime;
-  json["quickWinCount"] = record.quickWinCount;
-}
-
-void from_json(const Json& json, EliteModeManager& record) {
-  ReadMember(json, "levelID", record.levelID);
-  ReadMember(json, "isAllLevelPassed", record.isAllLevelPassed);
-  ReadMember(json, "preQuickWinTime", record.preQuickWinTime);
-  ReadMember(json, "quickWinCount", record.quickWinCount);
-}

@@ -65,5 +65,3 @@ class EliteModeManager {
   void ResetQuickWinCountOnNewDay();
 };
 
-void to_json(Json& json, const EliteModeManager& record);
-void from_json(const Json& json, EliteModeManager& record);

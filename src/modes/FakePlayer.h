@@ -42,8 +42,3 @@ class FakePlayer final : public Player {
   std::int32_t NotFucusAttNumber = 0;  // not saved
 };
 
-void to_json(Json& json, const Player& player);
-void from_json(const Json& json, Player& player);
-// Written with the entry's "Score".
-void to_json(Json& json, const FakePlayer& player);
-void from_json(const Json& json, FakePlayer& player);

@@ -12,6 +12,3 @@ class GuardBuffInfo {
   float AttributeNum = 0.0f;
 };
 
-// Written with all three fields under their own names.
-void to_json(Json& json, const GuardBuffInfo& info);
-void from_json(const Json& json, GuardBuffInfo& info);

@@ -96,5 +96,3 @@ class GuardModeManager {
   static Vandrel::QM::Core::AttributeMap SumBuffs(const BuffMap& buffs);
 };
 
-void to_json(Json& json, const GuardModeManager& record);
-void from_json(const Json& json, GuardModeManager& record);

@@ -282,37 +282,4 @@ void HeroModeManager::ReadContentData() {
   }
 }
 
-// ---- Save file
-
-void to_json(Json& json, const DailyHeroRoadInfo& info) {
-  to_json(json, static_cast<const DailyInfo&>(info));
-  json["TodayFreeToRefresh"] = info.TodayFreeToRefresh;
-  json["TodayPayToRefresh"] = info.TodayPayToRefresh;
-  json["TodayFreeToExplode"] = info.TodayFreeToExplode;
-  json["TodayPayToExplode"] = info.TodayPayToExplode;
-}
-
-void from_json(const Json& json, DailyHeroRoadInfo& info) {
-  from_json(json, static_cast<DailyInfo&>(info));
-  ReadMember(json, "TodayFreeToRefresh", info.TodayFreeToRefresh);
-  ReadMember(json, "TodayPayToRefresh", info.TodayPayToRefresh);
-  ReadMember(json, "TodayFreeToExplode", info.TodayFreeToExplode);
-  ReadMember(json, "TodayPayToExplode", info.TodayPayToExplode);
-}
-
-void to_json(Json& json, const HeroModeManager& record) {
-  json = Json::object();
-  json["CurContent"] = record.Content;
-  json["DailyInfo"] = record.DailyInfo;
-  json["DifficultyChoices"] = record.DifficultyChoices;
-  json["DifficultyChoicesUse"] = record.DifficultyChoicesUse;
-}
-
-void from_json(const Json& json, HeroModeManager& record) {
-  ReadSharedMember(json, "CurContent", record.Content);
-  ReadSharedMember(json, "DailyInfo", record.DailyInfo);
-  ReadMember(json, "DifficultyChoices", record.DifficultyChoices);
-  ReadMember(json, "DifficultyChoicesUse", record.DifficultyChoicesUse);
-}
-
 }  // namespace Vandrel::QM::Core

@@ -136,9 +136,4 @@ class HeroModeManager {
   std::vector<HeroAttributes> EightElites() const;
 };
 
-void to_json(Json& json, const DailyHeroRoadInfo& info);
-void from_json(const Json& json, DailyHeroRoadInfo& info);
-void to_json(Json& json, const HeroModeManager& record);
-void from_json(const Json& json, HeroModeManager& record);
-
 }  // namespace Vandrel::QM::Core

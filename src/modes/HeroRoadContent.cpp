@@ -204,41 +204,4 @@ bool HeroRoadContent::IsFinished(const CellPos& cell) const {
   return std::find(FinishedSlot.begin(), FinishedSlot.end(), cell) != FinishedSlot.end();
 }
 
-// ---- Save file
-
-void to_json(Json& json, const HeroRoadContent& content) {
-  json = Json::object();
-  json["levelDifficulty"] = content.LevelDifficuty;
-  json["BaseLevel"] = content.BaseLevel;
-  json["Size"] = content.Size;
-  json["currentSlot"] = content.CurrentSlot;
-  json["AccessMarker"] = content.FinishedSlot;
-  json["CurrentRoomResolve"] = content.ResolveCurrentRoom;
-  Json map = Json::array();
-  for (const auto& room : content.HeroRoadList) map.push_back(PairToJson(room));
-  json["Map"] = std::move(map);
-  json["Reward"] = content.currentRoomReward;
-  json["Modify"] = EnumMapToJson(content.Buff);
-  json["FreeSlotMove"] = content.FreeSlotMove;
-}
-
-void from_json(const Json& json, HeroRoadContent& content) {
-  ReadMember(json, "levelDifficulty", content.LevelDifficuty);
-  ReadMember(json, "BaseLevel", content.BaseLevel);
-  ReadMember(json, "Size", content.Size);
-  ReadMember(json, "currentSlot", content.CurrentSlot);
-  ReadMember(json, "AccessMarker", content.FinishedSlot);
-  ReadMember(json, "CurrentRoomResolve", content.ResolveCurrentRoom);
-  if (const Json* map = FindMember(json, "Map", Json::value_t::array)) {
-    for (const Json& item : *map) {
-      std::pair<CellPos, HeroRoadSlotType> room{};
-      PairFromJson(item, room);
-      content.HeroRoadList.push_back(room);
-    }
-  }
-  ReadMember(json, "Reward", content.currentRoomReward);
-  if (const Json* modify = FindMember(json, "Modify", Json::value_t::object)) EnumMapFromJson(*modify, content.Buff);
-  ReadMember(json, "FreeSlotMove", content.FreeSlotMove);
-}
-
 }  // namespace Vandrel::QM::Core

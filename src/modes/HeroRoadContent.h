@@ -106,7 +106,4 @@ class HeroRoadContent {
   std::vector<std::pair<MaterialItemType, std::int32_t>> randomRewardInHiddenCell;
 };
 
-void to_json(Json& json, const HeroRoadContent& content);
-void from_json(const Json& json, HeroRoadContent& content);
-
 }  // namespace Vandrel::QM::Core

@@ -41,14 +41,14 @@ AttributeMap ExtraAttributes(const FakePlayer& opponent, const ConfigRow& row) {
   return extra;
 }
 
-bool IsPossibleOpponent(const FakePlayer& opponent) {
+}  // namespace
+
+bool SimPVPManager::IsPossibleOpponent(const FakePlayer& opponent) {
   const float lv = opponent.LevelPrograss;
   const bool levelInLadder = std::isfinite(lv) && lv >= 1.0f && lv < SimPVPManager::FirstFakePlayerLevel + 1.0f;
   return levelInLadder && std::ranges::find(SimPVPManager::FocusAttrs, opponent.FocusAttr) !=
                               SimPVPManager::FocusAttrs.end();
 }
-
-}  // namespace
 
 SimPVPManager::SimPVPManager() : MyScore(std::make_shared<Player>(MyStartScore)) {}
 
@@ -150,27 +150,3 @@ std::shared_ptr<FakePlayer> SimPVPManager::OfferedPlayer(std::int32_t id) const 
   return it == FakePlayers.end() ? nullptr : *it;
 }
 
-void to_json(Json& json, const SimPVPManager& record) {
-  json = Json::object();
-  Json players = Json::array();
-  for (const auto& player : record.FakePlayers) players.push_back(Json(*player));
-  json["FakePlayers"] = std::move(players);
-  json["Challenger"] = record.ChallengeId;
-  json["MyInfo"] = Json(*record.MyScore);
-}
-
-void from_json(const Json& json, SimPVPManager& record) {
-  ReadMember(json, "Challenger", record.ChallengeId);
-  if (const Json* me = FindMember(json, "MyInfo", Json::value_t::object)) from_json(*me, *record.MyScore);
-  const Json* players = FindMember(json, "FakePlayers", Json::value_t::array);
-  if (players == nullptr) return;
-  for (const Json& value : *players) {
-    RequireObject(value, "an opponent");
-    auto opponent = std::make_shared<FakePlayer>(value.get<FakePlayer>());
-    if (!IsPossibleOpponent(*opponent)) {
-      GameLog::LogError(fmt::format("SimPVPManager: an opponent that cannot be fought is dropped: {}", DumpJson(value)));
-      continue;
-    }
-    record.FakePlayers.push_back(std::move(opponent));
-  }
-}

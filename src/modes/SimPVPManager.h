@@ -62,11 +62,10 @@ class SimPVPManager {
   PlayerList RankedPlayer;
   std::shared_ptr<FakePlayer> ChallengingPlayer;
 
+  // One the ladder could have made: a level on the ladder, a focus it gives.
+  static bool IsPossibleOpponent(const FakePlayer& opponent);
+
  private:
   std::vector<std::int32_t> ChallengeWindowIds() const;
 };
 
-void to_json(Json& json, const SimPVPManager& record);
-// Opponents that cannot be fought (a level outside the ladder's levels or
-// another focus attribute) are dropped with a log line.
-void from_json(const Json& json, SimPVPManager& record);

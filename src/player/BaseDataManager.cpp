@@ -138,34 +138,5 @@ std::int32_t BaseDataManager::GetMaterialPerDollar(MaterialItemType type) const 
 
 namespace {
 
-// Field and JSON name, in the order the file is written.
-template <class Record, class Visit>
-void ForEachField(Record& record, Visit&& visit) {
-  visit("playerLv", record.playerLv);
-  visit("playerExp", record.playerExp);
-  visit("coinNum", record.coinNum);
-  visit("gemNum", record.gemNum);
-  visit("chestNum", record.chestNum);
-  visit("jewelChestNum", record.jewelChestNum);
-  visit("boosterNum", record.boosterNum);
-  visit("jewelKeyNum", record.jewelKeyNum);
-  visit("ancientDebrisNum", record.ancientDebrisNum);
-  visit("ancientEssenceNum", record.ancientEssenceNum);
-  visit("heroProofBNum", record.heroProofBNum);
-  visit("heroProofSNum", record.heroProofSNum);
-  visit("heroProofSSRNum", record.heroProofSSRNum);
-  visit("secretStoneANum", record.secretStoneANum);
-  visit("secretStoneSSNum", record.secretStoneSSNum);
-  visit("ArenaEntry", record.arenaEntry);
-}
-
 }  // namespace
 
-void to_json(Json& json, const BaseDataManager& record) {
-  json = Json::object();
-  ForEachField(record, [&json](const char* name, std::int32_t value) { json[name] = value; });
-}
-
-void from_json(const Json& json, BaseDataManager& record) {
-  ForEachField(record, [&json](const char* name, std::int32_t& value) { ReadMember(json, name, value); });
-}

@@ -55,5 +55,3 @@ class BaseDataManager {
   const std::int32_t* Counter(Vandrel::QM::Core::MaterialItemType type) const;
 };
 
-void to_json(Json& json, const BaseDataManager& record);
-void from_json(const Json& json, BaseDataManager& record);

@@ -56,23 +56,3 @@ CharacterAttributes ItemManager::GetRecalculatedAttributes(const GrowthContribut
   return team;
 }
 
-void to_json(Json& json, const ItemManager& record) {
-  json = Json::object();
-  json["equipedItems"] =
-      EnumMapToJson(record.equipedItems, [](const std::shared_ptr<Item>& item) { return Json(item); });
-}
-
-void from_json(const Json& json, ItemManager& record) {
-  const Json* items = FindMember(json, "equipedItems", Json::value_t::object);
-  if (items == nullptr) return;
-  EnumMapFromJson(*items, record.equipedItems, [](const Json& value) -> std::optional<std::shared_ptr<Item>> {
-    if (value.is_null()) return std::nullopt;  // an empty slot
-    RequireObject(value, "an equipped item");
-    auto item = std::make_shared<Item>(value.get<Item>());
-    if (!item->heroAttributes && !item->specialAttributes) {
-      GameLog::LogError("ItemManager: an equipped item without attributes is dropped: " + item->nameKey);
-      return std::nullopt;
-    }
-    return item;
-  });
-}

@@ -34,7 +34,3 @@ class ItemManager {
   EquipmentMap equipedItems;
 };
 
-void to_json(Json& json, const ItemManager& record);
-// Slots whose item has no attribute record are dropped (with a logged error):
-// such an item could not be shown, sold or counted.
-void from_json(const Json& json, ItemManager& record);

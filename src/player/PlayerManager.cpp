@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EventCenter.h"
+#include "core/SaveForm.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "persistence/LocalUserDataAccesser.h"
@@ -75,8 +76,11 @@ void PlayerManager::LoadData() {
   written_.assign(records.size(), {});
   for (std::size_t i = 0; i < records.size(); ++i) {
     const PlayerRecord& record = records[i];
+    const std::uint64_t repairs = RepairCount();
     if (std::optional<std::string> fileText = record.load(*this, *userDataAccesser)) {
-      written_[i] = {record.changes(*this), std::move(*fileText)};
+      // A record repaired while it was read is written as repaired.
+      const bool repaired = RepairCount() != repairs;
+      written_[i] = {repaired ? kNeverWritten : record.changes(*this), std::move(*fileText)};
     } else {
       // A fresh file exists from the first start; one that could not be
       // written is tried again by the next save.

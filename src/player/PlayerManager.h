@@ -443,8 +443,9 @@ class PlayerManager {
 
   // What was last written of each record (in load order): its slot's change
   // count then and its text.
+  static constexpr std::uint64_t kNeverWritten = 0;  // no slot counts 0 once it holds a record
   struct WrittenRecord {
-    std::uint64_t changes = 0;
+    std::uint64_t changes = kNeverWritten;
     std::string text;
   };
   std::vector<WrittenRecord> written_;

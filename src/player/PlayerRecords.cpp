@@ -4,7 +4,21 @@
 #include <array>
 
 #include "core/ItemHelper.h"
+#include "economy/MissionSave.h"
+#include "economy/StoreSave.h"
+#include "growth/BadgeManagerSave.h"
+#include "growth/JewelManagerSave.h"
+#include "growth/RelicManagerSave.h"
+#include "growth/RuneManagerSave.h"
+#include "modes/ChapterModeManagerSave.h"
+#include "modes/EliteModeManagerSave.h"
+#include "modes/GuardModeManagerSave.h"
+#include "modes/HeroModeManagerSave.h"
+#include "modes/SimPVPManagerSave.h"
+#include "player/BaseDataManagerSave.h"
+#include "player/ItemManagerSave.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManagerSave.h"
 
 using namespace Vandrel::QM::Core;
 

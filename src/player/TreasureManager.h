@@ -95,7 +95,3 @@ class TreasureManager {
   void FinishUpgrade();
 };
 
-void to_json(Json& json, const TreasureUpgradeInfo& info);
-void from_json(const Json& json, TreasureUpgradeInfo& info);
-void to_json(Json& json, const TreasureManager& record);
-void from_json(const Json& json, TreasureManager& record);

@@ -4,9 +4,10 @@
 
 #include "core/Attributes.h"
 #include "core/ConfigTable.h"
+#include "core/DomainFixture.h"
 #include "core/Enums.h"
 #include "core/Item.h"
-#include "core/DomainFixture.h"
+#include "core/ItemSave.h"
 
 using namespace Vandrel::QM::Core;
 

@@ -5,6 +5,7 @@
 #include "TableOverrideFixture.h"
 #include "core/EnumNames.h"
 #include "growth/JewelManager.h"
+#include "growth/JewelManagerSave.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

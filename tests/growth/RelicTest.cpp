@@ -13,6 +13,7 @@
 #include "battle/BattleCalculater.h"
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
+#include "growth/RelicManagerSave.h"
 
 namespace {
 

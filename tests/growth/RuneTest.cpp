@@ -8,6 +8,7 @@
 #include "TableOverrideFixture.h"
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
+#include "growth/RuneManagerSave.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

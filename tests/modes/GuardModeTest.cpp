@@ -3,6 +3,7 @@
 #include "core/GameUtil.h"
 #include "core/ItemHelper.h"
 #include "core/Json.h"
+#include "modes/GuardModeManagerSave.h"
 
 using namespace Vandrel::QM::Core;
 using ::testing::ElementsAre;

@@ -19,6 +19,7 @@
 #include "persistence/IUserDataAccess.h"
 #include "persistence/LocalUserDataAccesser.h"
 #include "player/ItemManager.h"
+#include "player/ItemManagerSave.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;

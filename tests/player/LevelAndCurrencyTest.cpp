@@ -2,6 +2,7 @@
 
 #include "PlayerCoreFixture.h"
 #include "core/EventCenter.h"
+#include "player/BaseDataManagerSave.h"
 
 using namespace Vandrel::QM::Core;
 using Vandrel::Game::Common::EGameEvent;

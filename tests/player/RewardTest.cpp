@@ -3,6 +3,8 @@
 #include "PlayerCoreFixture.h"
 #include "core/GameUtil.h"
 #include "core/RewardItem.h"
+#include "core/RewardItemSave.h"
+#include "player/BaseDataManagerSave.h"
 
 using namespace Vandrel::QM::Core;
 using Vandrel::Game::Common::EGameEvent;

@@ -257,8 +257,11 @@ TEST_F(SimInvariantTest, ASaveThatNoLongerMatchesIsFound) {
 TEST_F(SimInvariantTest, ARunOnACorruptedStateStops) {
   Sim::SimClock clock(Engine::WallClock().NowUnixMicros());
   {
+    // Each value within its range, the two together beyond the rules (a
+    // week's best below the level reached); loading repairs single values.
     PlayerManager player;
-    player.baseDataManager->chestNum = -1;
+    player.guardModeManager->levelID = 5;
+    player.guardModeManager->weekLevelID = 2;
   }  // saved so at teardown, and loaded by the run's first sitting
   Sim::Simulator sim(clock, Sim::MakePolicy(Sim::DefaultPolicyName), Sim::ScheduleKind::Nonstop, 0.1);
   EXPECT_THROW(sim.Run(), Sim::InvariantViolation);

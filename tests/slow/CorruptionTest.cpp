@@ -206,9 +206,9 @@ TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOth
               damages.size());
 }
 
-// Values that read but that the rules never produce: each is read as it is
-// and the rules around it still hold.
-TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRecords) {
+// Odd values within the ranges: each is read as it is and the rules around
+// it still hold.
+TEST_F(CorruptionTest, OddValuesTheRangesAllowDoNotCrashTheGameNorLoseOtherRecords) {
   struct Case {
     const char* what;
     std::string key;
@@ -216,22 +216,6 @@ TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRe
     std::function<std::string(PlayerManager&)> check;  // what the game does with it
   };
   const std::vector<Case> cases{
-      {"a negative coin count", BaseDataManager::UserDataKey, [](Json& json) { json["coinNum"] = -500; },
-       [](PlayerManager& p) {
-         EXPECT_EQ(p.CoinNumber(), -500);
-         EXPECT_FALSE(p.SubMaterialItem(MaterialItemType::Coin, 1)) << "a payment is refused";
-         p.AddMaterialItem(MaterialItemType::Coin, 600);
-         EXPECT_TRUE(p.SubMaterialItem(MaterialItemType::Coin, 100)) << "income brings it back";
-         return "read as -500; a payment of 1 refused; +600, then a payment of 100 taken";
-       }},
-      {"a chest level of 99", TreasureManager::UserDataKey, [](Json& json) { json["treasureLv"] = 99; },
-       [](PlayerManager& p) {
-         EXPECT_EQ(p.TreasureLv(), 99);
-         EXPECT_FALSE(p.UpgradeTreasure()) << "no level above the last";
-         p.AddMaterialItem(MaterialItemType::Chest, 1);
-         EXPECT_NE(p.OpenChest(), nullptr) << "chests still roll";
-         return "read as 99; upgrade refused; a chest gives an item";
-       }},
       {"a repeated jewel id", Core::JewelManager::UserDataKey,
        [](Json& json) {
          Json& jewels = json["Jewels"];
@@ -293,4 +277,98 @@ TEST_F(CorruptionTest, ValuesTheRulesNeverProduceDoNotCrashTheGameNorLoseOtherRe
                 Files().contains(name + ".unreadable-20260105-090000") ? "kept aside" : "read", errors.size(),
                 errors.empty() ? "" : (": " + errors.front()).c_str());
   }
+}
+
+// Values beyond the ranges the rules produce: each is brought into its range
+// (or gives way to the table's) with one log line naming it, the repaired
+// record is written, and the game plays on without crash or hang.
+TEST_F(CorruptionTest, ValuesBeyondTheRulesAreBroughtIntoRangeAndSaved) {
+  struct Case {
+    const char* what;
+    std::string key;
+    const char* field;  // named by the log line
+    std::function<void(Json&)> change;
+    std::function<void(PlayerManager&)> check;
+  };
+  const auto normalAttack = [](Json& json) -> Json& {
+    return json["curLevelMonsters"][0]["allSkills"]["NormalAttack"];
+  };
+  const auto tableNormalAttack = [] { return Core::Skill(Core::SkillType::NormalAttack); };
+  const auto monsterAttack = [](const PlayerManager& p) {
+    return *p.ChapterLevelMonstersAttributes().at(0).NormalAttack();
+  };
+  const std::vector<Case> cases{
+      {"a negative coin count", BaseDataManager::UserDataKey, "coinNum", [](Json& json) { json["coinNum"] = -500; },
+       [](PlayerManager& p) { EXPECT_EQ(p.CoinNumber(), 0); }},
+      {"player level 0", BaseDataManager::UserDataKey, "playerLv", [](Json& json) { json["playerLv"] = 0; },
+       [](PlayerManager& p) { EXPECT_EQ(p.PlayerLv(), 1); }},
+      {"player level 101", BaseDataManager::UserDataKey, "playerLv", [](Json& json) { json["playerLv"] = 101; },
+       [](PlayerManager& p) { EXPECT_EQ(p.PlayerLv(), 100); }},
+      {"a chest level of 99", TreasureManager::UserDataKey, "treasureLv", [](Json& json) { json["treasureLv"] = 99; },
+       [](PlayerManager& p) { EXPECT_EQ(p.TreasureLv(), 30); }},
+      {"elite level 0", EliteModeManager::UserDataKey, "levelID", [](Json& json) { json["levelID"] = 0; },
+       [](PlayerManager& p) { EXPECT_EQ(p.EliteModeCurLevelID(), 1); }},
+      {"elite level 21", EliteModeManager::UserDataKey, "levelID", [](Json& json) { json["levelID"] = 21; },
+       [](PlayerManager& p) { EXPECT_EQ(p.EliteModeCurLevelID(), 20); }},
+      {"relic level -1", Core::RelicManager::UserDataKey, "CurrentLevel",
+       [](Json& json) { json["RelicInfo"][0]["CurrentLevel"] = -1; },
+       [](PlayerManager& p) { EXPECT_EQ(p.AllRelics().at(0).CurrentLevel, 0); }},
+      {"relic level -100000000", Core::RelicManager::UserDataKey, "CurrentLevel",
+       [](Json& json) { json["RelicInfo"][0]["CurrentLevel"] = -100'000'000; },
+       [](PlayerManager& p) { EXPECT_EQ(p.AllRelics().at(0).CurrentLevel, 0); }},
+      {"a relic level above its cap", Core::RelicManager::UserDataKey, "CurrentLevel",
+       [](Json& json) { json["RelicInfo"][0]["CurrentLevel"] = 100'000'000; },
+       [](PlayerManager& p) { EXPECT_EQ(p.AllRelics().at(0).CurrentLevel, p.AllRelics().at(0).maxLevel); }},
+      {"store renewal on 9999-12-31", Core::StoreInfoManager::UserDataKey, "ResetDataTime",
+       [](Json& json) { json["ResetDataTime"] = "9999-12-31T00:00:00"; },
+       [](PlayerManager& p) {
+         EXPECT_LE(p.storeInfoManager->ResetDataTime, DateTime::MaxValue.AddDays(-400));
+         TimeSpan left;
+         p.GetStoreCheckTime(left);  // the day after it is still a date
+       }},
+      {"a cool-down of 1e-45", ChapterModeManager::UserDataKey, "cdTime",
+       [&](Json& json) { normalAttack(json)["cdTime"] = 1e-45; },
+       [&](PlayerManager& p) { EXPECT_EQ(monsterAttack(p).cdTime, tableNormalAttack().cdTime); }},
+      {"a skill parameter of -3e38", ChapterModeManager::UserDataKey, "parameters",
+       [&](Json& json) { normalAttack(json)["parameters"] = Json::array({-3e38}); },
+       [&](PlayerManager& p) { EXPECT_EQ(monsterAttack(p).parameters, tableNormalAttack().parameters); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = c.key + ".json";
+    Json json = *ParseRecordText(RecordText(c.key));
+    c.change(json);
+    Restore(name, Encrypt(DumpJson(json)));
+    errors.clear();
+    {
+      PlayerManager player;
+      ASSERT_TRUE(player.IsLive());
+      c.check(player);
+    }
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back());
+    EXPECT_NE(errors[0].find(std::string("\"") + c.field + "\""), std::string::npos) << errors[0];
+    EXPECT_FALSE(Files().contains(name + ".unreadable-20260105-090000")) << "read, not kept aside";
+    errors.clear();
+    { PlayerManager again; }
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "the repaired record was saved";
+    StartAndPlay();
+  }
+}
+
+TEST_F(CorruptionTest, AnEquippedItemTheTablesDoNotNameIsDropped) {
+  const std::string name = std::string(ItemManager::UserDataKey) + ".json";
+  Json json = *ParseRecordText(RecordText(ItemManager::UserDataKey));
+  Json& slots = json["equipedItems"];
+  ASSERT_FALSE(slots.empty());
+  const std::size_t equipped = slots.size();
+  slots.begin().value()["nameKey"] = "Nobody_9";
+  Restore(name, Encrypt(DumpJson(json)));
+  errors.clear();
+  {
+    PlayerManager player;
+    EXPECT_EQ(player.EquipedItems().size(), equipped - 1);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Nobody_9"), std::string::npos) << errors[0];
+  StartAndPlay();
 }
