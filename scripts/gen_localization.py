@@ -681,6 +681,7 @@ FEEDBACK_TEXTS = OrderedDict([
     ("UI_NowOpen", T("Now open: {0}", "新开启：{0}", "新開啟：{0}")),
     ("UI_ListSeparator", T(", ", "、", "、")),
     ("UI_ChestUpgradeLeft", T("Upgrading: {0}", "升级中：{0}", "升級中：{0}")),
+    ("UI_OpenTen", T("Open 10", "开启10次", "開啟10次")),
 ])
 
 # Each language names itself, so that a player can find their own in any table.

@@ -240,6 +240,12 @@ class JewelScreen final : public ui::Screen {
                     {.kind = ui::ButtonKind::Green, .id = chest.id})) {
         (state_.*chest.open)();
       }
+      // Keys come by the hundred: they also open ten at a time.
+      if (chest.open == &JewelPanel::OnJewelChestBtnClick &&
+          ui.Button({card.x + 15, card.y + 248, card.w - 30, 48}, state_.openManyText,
+                    {.kind = ui::ButtonKind::Gold, .id = "chest-key-many"})) {
+        state_.OnJewelChestManyBtnClick();
+      }
       x += 170;
     }
   }

@@ -60,14 +60,19 @@ bool ShownBefore(const JewelIconSlot* a, const JewelIconSlot* b) {
   return key(a) > key(b);
 }
 
-void ShowReward(ItemGrade grade, std::string iconPath) {
+RewardItem JewelReward(ItemGrade grade, std::string iconPath) {
   RewardItem reward(MaterialItemType::Jewel, 1);
   reward.isSpecial = true;
   reward.specialItemGrade = grade;
   reward.specialIconPath = std::move(iconPath);
-  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowRewardList, std::vector<RewardItem>{std::move(reward)},
-                         std::string());
+  return reward;
 }
+
+void ShowRewards(std::vector<RewardItem> rewards) {
+  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowRewardList, std::move(rewards), std::string());
+}
+
+void ShowReward(ItemGrade grade, std::string iconPath) { ShowRewards({JewelReward(grade, std::move(iconPath))}); }
 
 void ShowTip(const std::string& text) { Engine::Presentation().ShowTip(text); }
 
@@ -101,6 +106,7 @@ JewelPanel::JewelPanel() : jewelKeys(MaterialItemType::JewelKey), gems(MaterialI
   labels_.Add("UI_JewelChestD", &chestDText);
   labels_.Add("UI_JewelChestB", &chestBText);
   labels_.Add("UI_Open", &openText);
+  labels_.Add("UI_OpenTen", &openManyText);
   labels_.Add("UI_Merge", &mergeText);
   labels_.Add("UI_JewelSynthesisHint", &synthesisHintText);
   labels_.Add("UI_JewelSlots", &slotsText);
@@ -319,6 +325,19 @@ void JewelPanel::ShowObtainedJewel(const std::shared_ptr<JewelItem>& jewel) {
 }
 
 void JewelPanel::OnJewelChestBtnClick() { ShowObtainedJewel(ThePlayer().OpenJewelChest()); }
+
+void JewelPanel::OnJewelChestManyBtnClick() {
+  std::vector<RewardItem> rewards;
+  // The first open tells of a missing key; the others stop when the keys run out.
+  for (int i = 0; i < OpenManyCount && (i == 0 || ThePlayer().JewelKeyNumber() > 0); ++i) {
+    const auto jewel = ThePlayer().OpenJewelChest();
+    if (!jewel) break;
+    rewards.push_back(JewelReward(jewel->Grade, IconPath(jewel->Marker())));
+  }
+  if (rewards.empty()) return;
+  ShowRewards(std::move(rewards));
+  RefreshInventory();
+}
 void JewelPanel::OnJewelChestGemBtnClick() { ShowObtainedJewel(ThePlayer().OpenJewelChestGem()); }
 void JewelPanel::OnBrankJewelChestGemBtnClick() { ShowObtainedJewel(ThePlayer().OpenBrankJewelChestGem()); }
 

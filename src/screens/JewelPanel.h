@@ -73,6 +73,7 @@ class JewelPanel : public UIPanel {
       Vandrel::QM::Core::AttributeType::Health, Vandrel::QM::Core::AttributeType::Attack,
       Vandrel::QM::Core::AttributeType::Defense};
   static constexpr std::int32_t AllTypes = 0;  // the filter that shows every stack
+  static constexpr int OpenManyCount = 10;
 
   // The generated board, in pixels of the 540 x 960 window: one row of slots
   // per jewel type, centred right of the type's label.
@@ -110,6 +111,8 @@ class JewelPanel : public UIPanel {
 
   // Chests.
   void OnJewelChestBtnClick();
+  // Opens up to OpenManyCount key chests at once, as far as the keys go.
+  void OnJewelChestManyBtnClick();
   void OnJewelChestGemBtnClick();
   void OnBrankJewelChestGemBtnClick();
 
@@ -176,7 +179,8 @@ class JewelPanel : public UIPanel {
 
   // Static labels.
   std::string titleText, mosaicText, extractText, synthesisText, buyTablesText, changeTablesText, autoEquipText,
-      allText, healthText, attackText, defenseText, contributionText, chestDText, chestBText, openText, mergeText,
+      allText, healthText, attackText, defenseText, contributionText, chestDText, chestBText, openText, openManyText,
+      mergeText,
       synthesisHintText, slotsText, ownedText, equippedText;
 
  protected:

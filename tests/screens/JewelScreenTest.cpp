@@ -262,6 +262,25 @@ TEST_F(JewelScreenTest, ChestsShowTheJewelAsARewardAndRefuseWhatCannotBePaid) {
   EXPECT_EQ(player->Jewels().size(), 1u);
 }
 
+TEST_F(JewelScreenTest, OpenTenOpensAsManyKeyChestsAsTheKeysAllowInOneRewardList) {
+  Open();
+  panel->OnJewelChestManyBtnClick();
+  EXPECT_TRUE(rewardLists.empty());
+  EXPECT_EQ(presentation.tips, std::vector<std::string>{"Not enough Jewel Keys!"});
+
+  player->AddMaterialItem(MaterialItemType::JewelKey, 13);
+  panel->OnJewelChestManyBtnClick();
+  ASSERT_EQ(rewardLists.size(), 1u);
+  EXPECT_EQ(rewardLists[0].size(), 10u);
+  EXPECT_EQ(player->JewelKeyNumber(), 3);
+  EXPECT_EQ(player->Jewels().size(), 10u);
+  panel->OnJewelChestManyBtnClick();  // the three left
+  ASSERT_EQ(rewardLists.size(), 2u);
+  EXPECT_EQ(rewardLists[1].size(), 3u);
+  EXPECT_EQ(player->JewelKeyNumber(), 0);
+  EXPECT_EQ(presentation.tips.size(), 1u);
+}
+
 TEST_F(JewelScreenTest, TheBuyListHidesTablesAboveThePlayersLevelAndBuyingChargesOnce) {
   SetLevel(30);
   SetGems(350);
