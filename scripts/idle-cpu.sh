@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the CPU the desktop client uses while it waits on the home screen
-# with a chest upgrade running: a level-10 player starts an upgrade in a
+# with a chest upgrade running: a level-10 player starts a 17-minute upgrade in a
 # scripted run, then the game runs in a real window under Xvfb, the start
 # button is clicked with xdotool, and the client's user + system CPU time is
 # read from /proc over the measured seconds. Prints the share of one core and
@@ -28,7 +28,6 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
 cleanup() {
   if [ -n "${client:-}" ]; then
     kill "$client" 2>/dev/null || true
@@ -42,12 +41,17 @@ trap cleanup EXIT
 player="--data-dir $work/data --seed 1"
 "$build/chestbound-cli" dev level --level 10 $player >/dev/null
 "$build/chestbound-cli" dev missions --up-to 20 $player >/dev/null
+"$build/chestbound-cli" dev chest --level 12 $player >/dev/null  # its upgrade takes 17 minutes
 "$build/chestbound-cli" dev materials Coin=1000000 $player >/dev/null
 cat >"$work/start-upgrade.txt" <<'EOF'
 click-text Start
 wait 2
 click-text Upgrade
 wait 0.6
+click-text Buy order
+wait 0.4
+click-text Buy order
+wait 0.4
 click-text Buy order
 wait 0.4
 click-text Buy order
@@ -61,9 +65,11 @@ quit
 EOF
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/chestbound" $player --script "$work/start-upgrade.txt" >/dev/null
 
-Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xserver=$!
-sleep 1
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(cat "$work/display")
 shot_option=()
 [ -n "$shot" ] && shot_option=(--screenshot "$(realpath -m "$shot")")
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$build/chestbound" $player "${shot_option[@]}" >/dev/null 2>&1 &

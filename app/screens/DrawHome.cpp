@@ -239,7 +239,7 @@ class HomeScreen final : public ui::Screen {
     if (button.isSelected) {
       ui.Text({r.x, r.Bottom() - 34, r.w, 28}, button.nameText, {.size = ui::kSmall, .align = ui::Align::Center});
     }
-    ui::RedDot(ui, r.Inset(6), button.isAvailable && ReadyMarks::Function(button.functionType));
+    ui::RedDot(ui, r.Inset(6), button.isAvailable && !button.isSelected && ReadyMarks::Function(button.functionType));
     const bool guided = button.functionType == MainFunctionType::Adventure && button.isAvailable;
     if (guided) ui::GuideTarget(ui, adventureGuide_, r);
     if (ui.Tap(r, "function" + std::to_string(button.btnIndex), button.nameText)) {
