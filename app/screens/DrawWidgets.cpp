@@ -99,7 +99,11 @@ void DrawFunctionDetail(ui::Ui& ui, FunctionDetailPanel& detail) {
 
 void DrawDialog(ui::Ui& ui, ComfirmUIControl& dialog) {
   const Rect panel{50, 330, 440, 300};
-  ui.Panel(panel);
+  // A tap outside is the cancel button's; a notice without one stays until confirmed.
+  if (ui.Panel(panel) && dialog.cancelVisible) {
+    dialog.OnCancelClick();
+    return;
+  }
   ui.Text({panel.x + 24, panel.y + 24, panel.w - 48, 170}, dialog.text, {.align = Align::Center, .wrap = true});
   const Rect confirm = dialog.confirmCentered ? Rect{panel.x + 130, panel.y + 216, 180, 60}
                                               : Rect{panel.x + 240, panel.y + 216, 170, 60};

@@ -11,11 +11,11 @@
 #include "screens/WelcomeBackPanel.h"
 #include "support/UserDataManage.h"
 
-using Vandrel::Game::Common::EventCenter;
-using Vandrel::QM::Core::MainFunctionType;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vandrel::Game::Common::EventCenter;
+using Vandrel::QM::Core::MainFunctionType;
 using Mark = ReadyMarks::Mark;
 
 namespace {
@@ -148,9 +148,10 @@ TEST_F(FeedbackTest, ClosingTheGameDuringAnUpgradeShowsItOnTheWayBack) {
   // Past its end and into the next day: the upgrade is done (the frame step then finishes it).
   const double end = player->CurTreasureUpgradeInfo().UpgradeTimeLeft();
   CloseFor(end + 24 * 3600);
-  EXPECT_THAT(Home().welcomeBack.lines, ElementsAre("The chest upgrade to Lv.13 has finished.",
-                                                    "A new day: free rolls, free refreshes, quick wins and store offers "
-                                                    "are back."));
+  EXPECT_THAT(Home().welcomeBack.lines,
+              ElementsAre("The chest upgrade to Lv.13 has finished.",
+                          "A new day: free rolls, free refreshes, quick wins and store offers "
+                          "are back."));
   Seconds(1.5);
   EXPECT_EQ(player->TreasureLv(), 13);
   Home().welcomeBack.OnCloseClick();
