@@ -24,11 +24,6 @@ constexpr const char* kName = "Badge";
 constexpr ui::Rect kPanel{10, 60, 520, 860};
 constexpr int kPerRow = 4;
 
-ui::Color ToColor(const Vandrel::QM::Core::Color& c) {
-  return ui::Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
-                 static_cast<int>(c.a * 255));
-}
-
 void Proof(ui::Ui& ui, ui::Rect r, MaterialItemType material, const std::string& count) {
   ui.Fill(r, ui::Rgb(0, 0, 0, 110), r.h * 0.5f);
   ui.Picture({r.x, r.y, r.h, r.h}, "Textures/Icon/Material/Icon_" + EnumText(material));
@@ -117,14 +112,14 @@ class BadgeScreen final : public ui::Screen {
     }
     // The grade's title ribbon.
     const ui::Rect title{p.x + (p.w - 160) / 2, p.y + 14, 160, 38};
-    ui.Fill(title, ui::WithAlpha(ToColor(detail.nameColor), 0.35f), 19);
-    ui.Frame(title, ToColor(detail.nameColor), 2, 19);
+    ui.Fill(title, ui::WithAlpha(ui::FromGameColor(detail.nameColor), 0.35f), 19);
+    ui.Frame(title, ui::FromGameColor(detail.nameColor), 2, 19);
     ui.Text(title, detail.gradeText, {.size = ui::kLarge, .align = ui::Align::Center, .shadow = true});
     const ui::Rect icon{p.x + (p.w - 120) / 2, p.y + 62, 120, 120};
     ui.Picture(icon, detail.gradeFramePath);
     ui.Picture(icon.Inset(14), detail.picturePath);
     ui.Text({p.x, p.y + 192, p.w, 36}, detail.nameText,
-            {.size = ui::kLarge, .color = ToColor(detail.nameColor), .align = ui::Align::Center});
+            {.size = ui::kLarge, .color = ui::FromGameColor(detail.nameColor), .align = ui::Align::Center});
     ui.Text({p.x, p.y + 230, p.w, 28}, detail.progressText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
 
     const ui::Rect values{p.x + 30, p.y + 270, p.w - 60, 40};

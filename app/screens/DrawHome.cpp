@@ -41,11 +41,6 @@ constexpr const char* kLevelUp = "LevelUpBanner";
 constexpr const char* kFunctionScreens[HomeUIControl::FunctionCount] = {"Store", "PVPPanel", "", "Adventure",
                                                                         "Explore"};
 
-ui::Color ToUi(Vandrel::QM::Core::Color c) {
-  return ui::Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
-                 static_cast<int>(c.a * 255));
-}
-
 void Card(ui::Ui& ui, ui::Rect r) {
   ui.Fill(r, ui::theme::kPanelLight, 12);
   ui.Frame(r, ui::theme::kPanelFrame, 2, 12);
@@ -75,7 +70,7 @@ void DrawCard(ui::Ui& ui, ui::Rect r, const ItemVsItem& card, std::string_view c
   ui.Picture(frame.Inset(14), card.iconPath);
   y += 102;
   ui.Text({r.x, y, r.w, 30}, card.nameText,
-          {.size = ui::kLarge, .color = ToUi(card.nameColor), .align = ui::Align::Center, .shadow = true});
+          {.size = ui::kLarge, .color = ui::FromGameColor(card.nameColor), .align = ui::Align::Center, .shadow = true});
   y += 30;
   ui.Text({r.x, y, r.w, 24}, card.lvText, {.align = ui::Align::Center});
   y += 32;
@@ -174,7 +169,7 @@ class HomeScreen final : public ui::Screen {
     const float side = 140 * bounce;
     const ui::Rect chest{270 - side * 0.5f, 690 - side * 0.5f, side, side};
     if (home_.IsOpen) {
-      const ui::Color tint = ToUi(home_.chestTint);
+      const ui::Color tint = ui::FromGameColor(home_.chestTint);
       ui.Circle({270, 690}, 90, ui::WithAlpha(tint, 0.35f));
       ui.Picture(chest, "Textures/Items/Icon_Chest", {.tint = ui::Mix(tint, ui::theme::kWhite, 0.4f)});
     } else {

@@ -19,11 +19,6 @@ constexpr float kBottom = 860;
 constexpr const char* kGemIcon = "Textures/Items/Icon_Gem";
 constexpr const char* kCoinIcon = "Textures/Items/Icon_Gold";
 
-ui::Color ToColor(const Vandrel::QM::Core::Color& c) {
-  return ui::Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
-                 static_cast<int>(c.a * 255));
-}
-
 void GemPrice(ui::Ui& ui, ui::Rect r, const std::string& price, float size = ui::kNormal) {
   ui.Picture({r.x, r.y + (r.h - 26) * 0.5f, 26, 26}, kGemIcon);
   ui.Text({r.x + 30, r.y, r.w - 30, r.h}, price, {.size = size});
@@ -49,7 +44,7 @@ class StoreScreen final : public ui::Screen {
     for (std::size_t i = 0; i < std::size(order); ++i) {
       const UIStore::Tab tab = order[i];
       const ui::Rect button{r.x + static_cast<float>(i) * (w + 8), r.y, w, r.h};
-      const ui::Color tint = ToColor(state_.tabColors[tab]);
+      const ui::Color tint = ui::FromGameColor(state_.tabColors[tab]);
       if (ui.Item(button, state_.tabTexts[tab], {.back = ui::Mix(ui::theme::kPanel, tint, 0.3f), .frame = tint,
                                                  .sound = Vandrel::QM::Core::AudioType::Click,
                                                  .id = "store-tab" + std::to_string(i)})) {

@@ -14,14 +14,6 @@
 #include "engine/Paths.h"
 
 namespace ui {
-namespace {
-
-Color ToColor(const Vandrel::QM::Core::Color& c) {
-  return Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
-             static_cast<int>(c.a * 255));
-}
-
-}  // namespace
 
 Icons::~Icons() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -85,7 +77,9 @@ std::optional<Icons::Sprite> Icons::Find(std::string_view path) const {
   if (lookup.cell < 0 || x + cell_ > width_ || y + cell_ > height_) return std::nullopt;
   const float w = static_cast<float>(width_);
   const float h = static_cast<float>(height_);
-  const Color tint = lookup.picture.tint ? ToColor(*lookup.picture.tint) : GradeColor(*lookup.picture.grade);
+  // Lighter than the grade's frame it usually stands on.
+  const Color tint = lookup.picture.tint ? FromGameColor(*lookup.picture.tint)
+                                         : Mix(GradeColor(*lookup.picture.grade), theme::kWhite, 0.35f);
   return Sprite{static_cast<ImTextureID>(texture_), ImVec2(x / w, y / h), ImVec2((x + cell_) / w, (y + cell_) / h),
                 tint};
 }

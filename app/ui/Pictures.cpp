@@ -448,13 +448,16 @@ void Unknown(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
 
 }  // namespace
 
+Color FromGameColor(const Vandrel::QM::Core::Color& c) {
+  return Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
+             static_cast<int>(c.a * 255));
+}
+
 Color GradeColor(ItemGrade grade) {
   // D and UR are both white in the rules' colours; on screen D is grey and UR magenta.
   if (grade == ItemGrade::D) return Rgb(200, 200, 200);
   if (grade == ItemGrade::UR) return Rgb(255, 110, 220);
-  const auto c = Vandrel::QM::Core::GameUtil::GetGradeColor(grade);
-  return Rgb(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
-             static_cast<int>(c.a * 255));
+  return FromGameColor(Vandrel::QM::Core::GameUtil::GetGradeColor(grade));
 }
 
 namespace {

@@ -3,6 +3,10 @@
 
 #include "core/Enums.h"
 
+namespace Vandrel::QM::Core {
+struct Color;
+}  // namespace Vandrel::QM::Core
+
 namespace ui {
 
 using Color = ImU32;
@@ -15,6 +19,8 @@ constexpr Color Rgb(int r, int g, int b, int a = 255) {
 Color WithAlpha(Color color, float alpha);
 // Halfway (t = 0.5) between two colours.
 Color Mix(Color a, Color b, float t);
+// A colour of the rules (channels 0..1).
+Color FromGameColor(const Vandrel::QM::Core::Color& c);
 // The colour of a grade (GameUtil::GetGradeColor); D is a light grey.
 Color GradeColor(Vandrel::QM::Core::ItemGrade grade);
 
