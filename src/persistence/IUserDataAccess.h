@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,30 @@ std::string RecordJsonText(const T& record) {
 
 // The JSON of a record file's text; nullopt when it is not a JSON object.
 std::optional<Json> ParseRecordText(std::string_view text);
+
+// What a record file holds, read without changing anything.
+struct RecordFile {
+  enum class Status {
+    Missing,     // no file, or one that holds nothing
+    Read,        // text holds the record's text
+    Damaged,     // its own bytes are no record file (problem says why)
+    CannotOpen,  // it is there but cannot be opened (problem says why)
+  };
+  Status status = Status::Missing;
+  std::string text;
+  // Read: whether the text came from decrypting with the save key (else the
+  // file's own bytes).
+  bool decrypted = false;
+  std::string problem;
+};
+
+// Why the player's saves cannot be loaded although no record's own bytes are
+// damaged: a table that does not load, a file that cannot be opened, another
+// save key. Nothing was written; the message names the cause and the file.
+class SaveStartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // (key, JSON text) of each record of one save.
 using RecordTexts = std::vector<std::pair<std::string, std::string>>;
@@ -91,8 +116,15 @@ class IUserDataAccess {
 
   SaveBatch BeginBatch() { return SaveBatch(*this); }
 
-  // The record file's text; nullopt when there is no file or it holds nothing.
+  virtual RecordFile ReadRecordFile(const std::string& keyName) = 0;
+  // The record file's text; nullopt when there is no file or it holds nothing
+  // (a damaged one, or one that cannot be opened, is kept aside first).
   virtual std::optional<std::string> ReadRecordText(const std::string& keyName) = 0;
+  // Whether the save key is the one the saves were written with, as the key
+  // check beside them says; none for a folder without one.
+  virtual std::optional<bool> KeyMatches() = 0;
+  // Writes the key check of the save key; false when it could not be written.
+  virtual bool WriteKeyCheck() = 0;
   // Moves a file that does not hold its record out of the way of the default
   // that will replace it, and logs why.
   virtual void KeepUnreadable(const std::string& keyName, const std::string& reason) = 0;

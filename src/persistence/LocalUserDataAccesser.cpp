@@ -17,6 +17,9 @@
 
 namespace {
 
+// What the key check holds, encrypted with the save key.
+constexpr const char* kKeyCheckText = "{\"SaveKey\":\"this folder's\"}";
+
 // Enough for every unreadable copy one second can produce.
 constexpr int kMaxKeptCopiesPerName = 1000;
 
@@ -100,20 +103,47 @@ std::string LocalUserDataAccesser::GetPathByKeyName(const std::string& keyName) 
   return fmt::format("{0}/{1}.json", userDataServerDirectory, keyName);
 }
 
-std::optional<std::string> LocalUserDataAccesser::ReadRecordText(const std::string& keyName) {
+RecordFile LocalUserDataAccesser::ReadRecordFile(const std::string& keyName) {
   const std::string path = GetPathByKeyName(keyName);
   const Engine::FileRead read = Engine::ReadRegularFile(path);
-  if (!read.Ok()) {
-    if (read.NotOurs()) {
-      KeepUnreadable(keyName, "it is " + read.Problem());
-    } else if (PathExists(path)) {
-      KeepUnreadable(keyName, "it cannot be opened");
-    }
-    return std::nullopt;
+  if (read.Ok()) {
+    RecordFileText decoded = DecodeRecordFile(read.content, isEncrypt);
+    if (decoded.Empty()) return {};
+    return {RecordFile::Status::Read, std::move(decoded.text), decoded.encrypted, {}};
   }
-  RecordFileText decoded = DecodeRecordFile(read.content, isEncrypt);
-  if (decoded.Empty()) return std::nullopt;
-  return std::move(decoded.text);
+  if (read.NotOurs()) return {RecordFile::Status::Damaged, {}, false, "it is " + read.Problem()};
+  if (read.status == Engine::FileRead::Status::CannotOpen) {
+    return {RecordFile::Status::CannotOpen, {}, false, read.Problem()};
+  }
+  return {};
+}
+
+std::optional<std::string> LocalUserDataAccesser::ReadRecordText(const std::string& keyName) {
+  RecordFile file = ReadRecordFile(keyName);
+  switch (file.status) {
+    case RecordFile::Status::Read: return std::move(file.text);
+    case RecordFile::Status::Damaged: KeepUnreadable(keyName, file.problem); break;
+    case RecordFile::Status::CannotOpen: KeepUnreadable(keyName, "it cannot be opened"); break;
+    case RecordFile::Status::Missing: break;
+  }
+  return std::nullopt;
+}
+
+std::string LocalUserDataAccesser::KeyCheckPath() const { return userDataServerDirectory + "/SaveKey.check"; }
+
+std::optional<bool> LocalUserDataAccesser::KeyMatches() {
+  const Engine::FileRead read = Engine::ReadRegularFile(KeyCheckPath());
+  if (!read.Ok()) return std::nullopt;
+  const RecordFileText decoded = DecodeRecordFile(read.content, isEncrypt);
+  return decoded.encrypted && decoded.text == kKeyCheckText;
+}
+
+bool LocalUserDataAccesser::WriteKeyCheck() {
+  std::string error;
+  const bool flush = flushSaves_ && (!Engine::IsRunning() || Engine::CurrentSettings().flushSaves);
+  if (Engine::WriteFileAtomically(KeyCheckPath(), EncodeRecord(kKeyCheckText), flush, error)) return true;
+  GameLog::LogError("the save key check could not be written: " + error);
+  return false;
 }
 
 void LocalUserDataAccesser::KeepUnreadable(const std::string& keyName, const std::string& reason) {

@@ -32,7 +32,12 @@ class LocalUserDataAccesser final : public IUserDataAccess {
   // it off; they are renamed into place either way.
   void SetFlushSaves(bool flush) { flushSaves_ = flush; }
 
+  RecordFile ReadRecordFile(const std::string& keyName) override;
   std::optional<std::string> ReadRecordText(const std::string& keyName) override;
+  std::optional<bool> KeyMatches() override;
+  bool WriteKeyCheck() override;
+  // The file beside the records that tells the save key they were written with.
+  std::string KeyCheckPath() const;
   void KeepUnreadable(const std::string& keyName, const std::string& reason) override;
   SaveResult WriteRecordTexts(const RecordTexts& records) override;
 

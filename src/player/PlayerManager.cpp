@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ConfigTable.h"
 #include "core/EventCenter.h"
 #include "core/SaveForm.h"
 #include "engine/Engine.h"
@@ -70,23 +71,96 @@ void PlayerManager::Teardown() {
   live_ = false;
 }
 
+namespace {
+
+// What reading found of one record, before anything is written.
+struct RecordLoad {
+  enum class Outcome { Read, Missing, Damaged };
+  Outcome outcome = Outcome::Missing;
+  std::string fileText;  // Read: the file's text
+  std::string damage;    // Damaged: why
+  bool repaired = false;
+  bool notDecrypted = false;  // Damaged: not a file of this save key
+};
+
+std::string SavePath(const IUserDataAccess& store, const char* key) {
+  const auto* local = dynamic_cast<const LocalUserDataAccesser*>(&store);
+  return local ? local->GetPathByKeyName(key) : std::string(key);
+}
+
+RecordLoad ReadOne(PlayerManager& player, IUserDataAccess& store, const PlayerRecord& record) {
+  RecordFile file = store.ReadRecordFile(record.key);
+  RecordLoad load;
+  switch (file.status) {
+    case RecordFile::Status::Missing: return load;
+    case RecordFile::Status::CannotOpen:
+      throw SaveStartError(fmt::format("the save file {} cannot be opened ({}); nothing was changed",
+                                       SavePath(store, record.key), file.problem));
+    case RecordFile::Status::Damaged: return {RecordLoad::Outcome::Damaged, {}, file.problem};
+    case RecordFile::Status::Read: break;
+  }
+  const std::optional<Json> json = ParseRecordText(file.text);
+  if (!json) return {RecordLoad::Outcome::Damaged, {}, "it is not a JSON object", false, !file.decrypted};
+  const std::uint64_t repairs = RepairCount();
+  try {
+    record.read(player, *json);
+  } catch (const ConfigError& e) {
+    throw SaveStartError(fmt::format("{} (while reading the save file {}); nothing was changed", e.what(),
+                                     SavePath(store, record.key)));
+  } catch (const std::exception& e) {
+    return {RecordLoad::Outcome::Damaged, {}, std::string("it does not hold the record: ") + e.what()};
+  }
+  return {RecordLoad::Outcome::Read, std::move(file.text), {}, RepairCount() != repairs};
+}
+
+// Another save key than the one the files were written with: the key check
+// says so, or (in a folder from before the key check) no file of several
+// decrypts.
+void RequireTheSaveKey(IUserDataAccess& store, const std::vector<RecordLoad>& loads) {
+  const std::optional<bool> matches = store.KeyMatches();
+  std::size_t present = 0;
+  std::size_t foreign = 0;
+  for (const RecordLoad& load : loads) {
+    if (load.outcome == RecordLoad::Outcome::Missing) continue;
+    ++present;
+    if (load.notDecrypted) ++foreign;
+  }
+  const bool wrongKey = matches ? !*matches : present >= 2 && foreign == present;
+  if (!wrongKey) return;
+  const auto* local = dynamic_cast<const LocalUserDataAccesser*>(&store);
+  throw SaveStartError(fmt::format(
+      "the save key is not the one the saves in {} were written with ({}); nothing was changed",
+      local ? local->userDataServerDirectory : std::string("the save folder"),
+      matches ? "their key check says so" : "no save file decrypts with it"));
+}
+
+}  // namespace
+
 void PlayerManager::LoadData() {
   userDataAccesser = std::make_unique<LocalUserDataAccesser>(1);
+  IUserDataAccess& store = *userDataAccesser;
   const auto records = PlayerRecords();
+  // Every file is read before any is written: a start that cannot go on
+  // changes nothing.
+  std::vector<RecordLoad> loads;
+  for (const PlayerRecord& record : records) loads.push_back(ReadOne(*this, store, record));
+  RequireTheSaveKey(store, loads);
+  if (!store.KeyMatches()) store.WriteKeyCheck();
+
   written_.assign(records.size(), {});
   for (std::size_t i = 0; i < records.size(); ++i) {
     const PlayerRecord& record = records[i];
-    const std::uint64_t repairs = RepairCount();
-    if (std::optional<std::string> fileText = record.load(*this, *userDataAccesser)) {
+    RecordLoad& load = loads[i];
+    if (load.outcome == RecordLoad::Outcome::Read) {
       // A record repaired while it was read is written as repaired.
-      const bool repaired = RepairCount() != repairs;
-      written_[i] = {repaired ? kNeverWritten : record.changes(*this), std::move(*fileText)};
+      written_[i] = {load.repaired ? kNeverWritten : record.changes(*this), std::move(load.fileText)};
     } else {
+      if (load.outcome == RecordLoad::Outcome::Damaged) store.KeepUnreadable(record.key, load.damage);
       // A fresh file exists from the first start; one that could not be
       // written is tried again by the next save.
       record.setDefault(*this);
       std::string text = record.text(*this);
-      if (userDataAccesser->WriteRecordTexts({{record.key, text}})) written_[i] = {record.changes(*this), std::move(text)};
+      if (store.WriteRecordTexts({{record.key, text}})) written_[i] = {record.changes(*this), std::move(text)};
     }
     record.afterLoad(*this);
   }

@@ -26,12 +26,10 @@ namespace {
 
 template <class Manager, RecordSlot<Manager> PlayerManager::*Slot>
 struct Ops {
-  static std::optional<std::string> Load(PlayerManager& player, IUserDataAccess& store) {
+  static void Read(PlayerManager& player, const Json& json) {
     auto record = std::make_unique<Manager>();
-    std::string fileText;
-    if (!store.LoadManagerData(*record, Manager::UserDataKey, &fileText)) return std::nullopt;
+    json.get_to(*record);
     player.*Slot = std::move(record);
-    return fileText;
   }
   static void SetDefault(PlayerManager& player) { player.*Slot = std::make_unique<Manager>(Manager::Default()); }
   static std::string Text(const PlayerManager& player) { return RecordJsonText(*(player.*Slot)); }
@@ -53,7 +51,7 @@ void Nothing(PlayerManager&) {}
 template <class Manager, RecordSlot<Manager> PlayerManager::*Slot>
 constexpr PlayerRecord Describe(int saveOrder, void (*afterLoad)(PlayerManager&) = Nothing) {
   using O = Ops<Manager, Slot>;
-  return {Manager::UserDataKey, saveOrder, O::Load, O::SetDefault, afterLoad, O::Text, O::Changes, O::DefaultText,
+  return {Manager::UserDataKey, saveOrder, O::Read, O::SetDefault, afterLoad, O::Text, O::Changes, O::DefaultText,
           O::Reread};
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Json.h"
+
 class PlayerManager;
-class IUserDataAccess;
 
 // One of the player's saved records, with what the facade, the simulator's
 // checks and the reliability tests do with it.
@@ -15,10 +16,10 @@ struct PlayerRecord {
   const char* key;
   // Where it stands in the order of a save.
   int saveOrder;
-  // Reads the record from the store into the facade and returns the file's
-  // text; nullopt, changing nothing, when there is no record (no file, or one
-  // kept aside).
-  std::optional<std::string> (*load)(PlayerManager& player, IUserDataAccess& store);
+  // Sets the facade's record from the JSON of its file. Throws a ConfigError
+  // for a table that does not load, another exception for a file that does
+  // not hold the record.
+  void (*read)(PlayerManager& player, const Json& json);
   void (*setDefault)(PlayerManager& player);
   // Runs right after the record loads, with every record before it loaded.
   void (*afterLoad)(PlayerManager& player);

@@ -85,7 +85,7 @@ TEST_F(SecretsAndFilesTest, SavesAndPreferencesAreReadableByTheUserOnly) {
       ++files;
     }
   }
-  EXPECT_EQ(files, 14 + 2) << "fourteen records, the kept-aside file and the preferences";
+  EXPECT_EQ(files, 14 + 3) << "fourteen records, the key check, the kept-aside file and the preferences";
   for (const std::string& line : log) ExpectNoSecretIn(line);
 }
 

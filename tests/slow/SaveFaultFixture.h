@@ -73,9 +73,12 @@ class TracingStore final : public IUserDataAccess {
  public:
   TracingStore(std::unique_ptr<IUserDataAccess> inner, SaveTrace& trace) : inner_(std::move(inner)), trace_(trace) {}
 
+  RecordFile ReadRecordFile(const std::string& keyName) override { return inner_->ReadRecordFile(keyName); }
   std::optional<std::string> ReadRecordText(const std::string& keyName) override {
     return inner_->ReadRecordText(keyName);
   }
+  std::optional<bool> KeyMatches() override { return inner_->KeyMatches(); }
+  bool WriteKeyCheck() override { return inner_->WriteKeyCheck(); }
   void KeepUnreadable(const std::string& keyName, const std::string& reason) override {
     inner_->KeepUnreadable(keyName, reason);
   }

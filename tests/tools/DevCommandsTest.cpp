@@ -259,7 +259,7 @@ TEST_F(DevCommandsTest, LateGameMakesTheSamePlayerForTheSameSeedAndLoadsBack) {
   const CliRun made = Dev("late-game" + options);
   ASSERT_EQ(made.exitCode, 0) << made.err;
   const auto files = RecordFiles(folder);
-  EXPECT_EQ(files.size(), 14u);
+  EXPECT_EQ(files.size(), 14u + 1) << "fourteen records and the key check";
 
   const std::string again = NewFolder();
   ASSERT_EQ(Dev("late-game" + options, again).exitCode, 0);

@@ -28,11 +28,13 @@ void UseUtc() {
   ::tzset();
 }
 
-// One line a record file, by file name: its key, a tab and its text.
+// One line a record file (not the key check), by file name: its key, a tab and its text.
 std::string SaveTexts(const std::string& dataDir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(fs::path(dataDir) / "UserData" / "Server_1")) {
-    names.push_back(entry.path().filename().string());
+    if (entry.path().extension() == ".json" || entry.path().filename() == ".json") {
+      names.push_back(entry.path().filename().string());
+    }
   }
   std::ranges::sort(names);
   Engine::Settings settings;

@@ -1,0 +1,83 @@
+// A start that cannot read the saves for a reason other than damaged bytes
+// (another save key, a table that does not load) stops with one message
+// naming the cause and the file, exits with 1 and changes no file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/FileUtil.h"
+#include "support/CliRun.h"
+#include "support/TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveStartStopsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = MakeTempDir("chestbound-start-stops");
+    const CliRun dev = RunCli("dev late-game --seed 1 --time \"2026-01-05 09:00:00\" --data-dir " + dataDir);
+    ASSERT_EQ(dev.exitCode, 0) << dev.err;
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  fs::path Folder() const { return fs::path(dataDir) / "UserData" / "Server_1"; }
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      files[entry.path().filename().string()] = Engine::ReadWholeFile(entry.path().string()).value_or("?");
+    }
+    return files;
+  }
+
+  std::string dataDir;
+};
+
+// Another key of the right length.
+constexpr const char* kOtherKey = "CHESTBOUND_SAVE_KEY=AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8= ";
+
+}  // namespace
+
+TEST_F(SaveStartStopsTest, AnotherSaveKeyStopsEveryFrontEndAndChangesNothing) {
+  ASSERT_TRUE(fs::exists(Folder() / "SaveKey.check"));
+  const auto before = Files();
+  for (const bool withKeyCheck : {true, false}) {
+    SCOPED_TRACE(withKeyCheck ? "with the key check" : "a folder from before the key check");
+    if (!withKeyCheck) fs::remove(Folder() / "SaveKey.check");
+    auto files = before;
+    if (!withKeyCheck) files.erase("SaveKey.check");
+    for (const std::string& run :
+         {std::string(CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1 --data-dir "),
+          std::string(CHESTBOUND_BINARY_DIR "/chestbound-cli sim --hours 0.1 --quiet --data-dir "),
+          std::string(CHESTBOUND_BINARY_DIR "/chestbound-cli dev materials Coin=1 --data-dir ")}) {
+      const CliRun start = RunCommand(kOtherKey + run + dataDir);
+      EXPECT_EQ(start.exitCode, 1) << run;
+      EXPECT_NE(start.err.find("save key"), std::string::npos) << start.err;
+      EXPECT_NE(start.err.find(Folder().string()), std::string::npos) << start.err;
+      EXPECT_EQ(Files(), files) << run << " changed no file";
+    }
+  }
+  const CliRun rightKey = RunCli("dev materials Coin=1 --data-dir " + dataDir);
+  EXPECT_EQ(rightKey.exitCode, 0) << rightKey.err;
+  EXPECT_TRUE(fs::exists(Folder() / "SaveKey.check")) << "the folder gets its key check";
+}
+
+TEST_F(SaveStartStopsTest, ATableThatDoesNotLoadStopsTheStartAndChangesNothing) {
+  const std::string resources = dataDir + "/resources";
+  fs::copy(CHESTBOUND_SOURCE_DIR "/data", resources, fs::copy_options::recursive);
+  const fs::path skills = fs::path(resources) / "Config/Skills/Attributes_Skills.json";
+  std::string table = Engine::ReadWholeFile(skills.string()).value();
+  table.replace(table.find("\"1.5\""), 5, "\"fast\"");
+  std::ofstream(skills, std::ios::trunc) << table;
+  const auto before = Files();
+
+  const CliRun start = RunCli("--resources " + resources + " dev materials Coin=1 --data-dir " + dataDir);
+  EXPECT_EQ(start.exitCode, 1);
+  EXPECT_NE(start.err.find("Attributes_Skills"), std::string::npos) << start.err;
+  EXPECT_NE(start.err.find(".json"), std::string::npos) << start.err;
+  EXPECT_EQ(Files(), before) << "no record is kept aside or replaced";
+}
