@@ -5,7 +5,10 @@ Every text of the game is written here once per language: the fixed keys below, 
 families whose keys are built from enumeration members or from the rows of the balance
 tables (jewels, jewel tables, badges, relics, runes). The row families read the committed
 balance tables, so a renamed or added row fails here until it has a name in every language.
-Running the script rewrites the three files deterministically; `--check` only compares them
+It also writes src/support/TextKeys.h, one identifier per key (`TextKey::UI_Close`), which
+the rules and screens name instead of the key's text, so that a key the tables lack does not
+compile, and which `chestbound-cli tables check` reads to find the keys a table lacks.
+Running the script rewrites the four files deterministically; `--check` only compares them
 with what the texts give and fails when they differ.
 
 Python 3 standard library only.
@@ -20,6 +23,7 @@ from collections import OrderedDict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_DIR = os.path.join(ROOT, "data", "Config")
+KEYS_HEADER = os.path.join(ROOT, "src", "support", "TextKeys.h")
 LANGUAGES = ["English", "Chinese", "TraditionalChinese"]
 
 
@@ -795,30 +799,51 @@ def render(entries, index):
     return json.dumps(table, indent=1, ensure_ascii=False) + "\n"
 
 
+def render_keys(entries):
+    lines = [
+        "// Written by scripts/gen_localization.py from its texts: edit the script, not this file.",
+        "// Every key of the localization tables. Code names a key through its identifier, so a",
+        "// key the tables lack does not compile; `tables check` looks for every one of them.",
+        "#pragma once",
+        "#include <array>",
+        "#include <string_view>",
+        "",
+        "namespace TextKey {",
+        "",
+    ]
+    lines += ['inline constexpr char %s[] = "%s";' % (key, key) for key in entries]
+    lines += ["", "inline constexpr std::array<std::string_view, %d> kAll{" % len(entries)]
+    lines += ["    %s," % key for key in entries]
+    lines += ["};", "", "}  // namespace TextKey", ""]
+    return "\n".join(lines)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="compare the files with the texts instead of writing them")
     parser.add_argument("--out", default=os.path.join(CONFIG_DIR, "Localization"),
                         help="folder of the localization tables")
+    parser.add_argument("--keys-header", default=KEYS_HEADER, help="the header of key identifiers")
     args = parser.parse_args()
 
     entries = build_entries()
     self_check(entries)
 
+    outputs = [(language, os.path.join(args.out, language + "_Common.json"), render(entries, index))
+               for index, language in enumerate(LANGUAGES)]
+    outputs.append(("TextKeys.h", args.keys_header, render_keys(entries)))
     stale = []
-    for index, language in enumerate(LANGUAGES):
-        file_path = os.path.join(args.out, language + "_Common.json")
-        text = render(entries, index)
+    for name, file_path, text in outputs:
         if args.check:
             try:
                 with open(file_path, encoding="utf-8") as f:
                     if f.read() != text:
-                        stale.append(language)
+                        stale.append(name)
             except FileNotFoundError:
-                stale.append(language)
+                stale.append(name)
             continue
-        os.makedirs(args.out, exist_ok=True)
+        os.makedirs(os.path.dirname(file_path), exist_ok=True)
         with open(file_path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
     if stale:

@@ -37,6 +37,7 @@
 #include "screens/RunesUIControl.h"
 #include "screens/UISkillSlot.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 namespace {
 
@@ -69,31 +70,6 @@ constexpr auto kHintTypes = std::to_array<std::string_view>({
     "Jewel",        "Rune",         "Relic",        "HeroRoadRoll",      "RelicDebris",       "NormalAttack",
     "WarroirClassSkill", "PriestClassSkill", "MageClassSkill", "RogueClassSkill", "PaladinClassSkill",
     "ShamanClassSkill", "WarlockClassSkill", "HunterClassSkill",
-});
-
-// Text keys the rules and screens name directly (the families are built below).
-constexpr auto kNamedKeys = std::to_array<std::string_view>({
-    "AutoBox_OpenFinish",        "Badge_Detail",               "Badge_LastGrade",
-    "Badge_NextGrade",           "Badge_TopGrade",             "Challenge_Remaining_Count",
-    "Common_AttributesIntro_Detail", "Common_AttributesIntro_Title", "Common_AutoBox_CloseTips",
-    "Common_AutoBox_Start_Tips", "Common_Badge",               "Common_Break",
-    "Common_Button_NextBattle",  "Common_ConfirmBuy",          "Common_EliteModeName",
-    "Common_GuardModeName",      "Common_HeroRoadModeName",    "Common_Layer",
-    "Common_MaxLevel",           "Common_NotEnough",           "Common_NotEnoughChest",
-    "Common_NotEnoughJewelKey",  "Common_Null",                "Common_RelicSlot",
-    "Common_Remaining_Count",    "Common_RequireLevel",        "Common_Score",
-    "Common_TopLevel",           "Common_Unlock",              "Common_Unlock_Function",
-    "Common_Upgrade",            "EliteMode_Detail",           "GuardMode_Detail",
-    "GuardMode_ReChallenge_Tips", "GuardMode_Time",            "HeroRoadMode_Detail",
-    "HeroRoadMode_RemainingSteps", "HeroRoad_Buy_Tips",        "HeroRoad_NoChoice_Tips",
-    "HeroRoad_QuitTips",         "HeroRoad_Tips_1",            "HeroRoad_Tips_2",
-    "Jewel_Detail",              "Jewel_FullStar",             "Jewel_Unlock",
-    "Relic_Detail",              "Relic_Equip",                "Relic_LastSlotLocked",
-    "Relic_Level",               "Relic_Locked",               "Relic_MaxLevel",
-    "Relic_Unload",              "Relic_Unlock",               "Relic_UnlockSlotComfirm",
-    "Relic_Upgrade",             "Rune_Assemble",              "Rune_Attribute",
-    "Rune_Detail",               "Rune_NoExplore",             "Rune_NotSelect",
-    "Sell_Better_Tips",          "Sell_Rare_Tips",             "Treasure_NoBooster",
 });
 
 template <class E>
@@ -629,7 +605,7 @@ class TableChecker {
       keys.push_back(fmt::format("HeroRoadMode_Difficulty_{}", difficulty));
     }
     for (int kind = 1; kind <= kMissionKinds; ++kind) keys.push_back(fmt::format("Mission_Name_{}", kind));
-    addFamily("", kNamedKeys);
+    addFamily("", TextKey::kAll);  // every key the rules and screens name
     std::set<std::string> seen;
     std::erase_if(keys, [&seen](const std::string& key) { return !seen.insert(key).second; });
     return keys;

@@ -19,6 +19,7 @@
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
 #include "screens/ReadyMarks.h"
+#include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -44,10 +45,10 @@ void Caption(ui::Ui& ui, ui::Rect r, std::string_view text) {
 class AdventureView final : public ui::Screen {
  public:
   AdventureView() {
-    labels_.Add("UI_Adventure", &title_);
-    labels_.Add("UI_Enter", &enterText_);
-    labels_.Add("Common_GuardModeName", &guardTitle_);
-    labels_.Add("Common_HeroRoadModeName", &heroRoadTitle_);
+    labels_.Add(TextKey::UI_Adventure, &title_);
+    labels_.Add(TextKey::UI_Enter, &enterText_);
+    labels_.Add(TextKey::Common_GuardModeName, &guardTitle_);
+    labels_.Add(TextKey::Common_HeroRoadModeName, &heroRoadTitle_);
     for (UIModeUnlockChecker* checker : {&chapterLock_, &eliteLock_, &guardLock_, &heroRoadLock_}) {
       checker->Initialize();
     }

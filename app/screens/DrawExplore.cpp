@@ -12,6 +12,7 @@
 #include "screens/InfoBtnItem.h"
 #include "screens/LabelSet.h"
 #include "screens/UIModeUnlockChecker.h"
+#include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -27,8 +28,8 @@ constexpr float kBottom = 860;
 class ExploreView final : public ui::Screen {
  public:
   ExploreView() {
-    labels_.Add("Common_HeroRoadModeName", &heroRoadTitle_);
-    labels_.Add("UI_Enter", &enterText_);
+    labels_.Add(TextKey::Common_HeroRoadModeName, &heroRoadTitle_);
+    labels_.Add(TextKey::UI_Enter, &enterText_);
     heroRoadLock_.Initialize();
   }
 

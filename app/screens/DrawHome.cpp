@@ -19,6 +19,7 @@
 #include "screens/ReadyMarks.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
+#include "support/TextKeys.h"
 #include "ui/Icons.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -263,11 +264,11 @@ class HomeScreen final : public ui::Screen {
 class HomePopups final : public ui::Screen {
  public:
   HomePopups() {
-    labels_.Add("UI_Confirm", &confirmText_);
-    labels_.Add("UI_AutoOpenUntil", &autoUntilText_);
-    labels_.Add("UI_Equipped", &equippedText_);
-    labels_.Add("UI_NewHero", &newText_);
-    labels_.Add("UI_Skills", &skillsText_);
+    labels_.Add(TextKey::UI_Confirm, &confirmText_);
+    labels_.Add(TextKey::UI_AutoOpenUntil, &autoUntilText_);
+    labels_.Add(TextKey::UI_Equipped, &equippedText_);
+    labels_.Add(TextKey::UI_NewHero, &newText_);
+    labels_.Add(TextKey::UI_Skills, &skillsText_);
   }
 
   int Layer() const override { return 5; }

@@ -13,6 +13,7 @@
 #include "screens/InfoBtnItem.h"
 #include "screens/JewelPanel.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -354,7 +355,7 @@ class JewelScreen final : public ui::Screen {
                           std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
                             return entry->table.jewelTableType == *state_.selectedTable && entry->isLocked;
                           });
-      if (ui.Button({170, 876, 200, 64}, LanguageSetting::GetString("Jewel_Unlock"),
+      if (ui.Button({170, 876, 200, 64}, LanguageSetting::GetString(TextKey::Jewel_Unlock),
                     {.kind = ui::ButtonKind::Gold, .enabled = canBuy, .id = "buy-selected"})) {
         state_.OnBuyBtnClick();
       }

@@ -9,6 +9,7 @@
 #include "core/EnumNames.h"
 #include "screens/LabelSet.h"
 #include "screens/TreasureUpgradeUIControl.h"
+#include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -22,15 +23,15 @@ constexpr const char* kName = "TreasureUpgrade";
 class TreasureUpgradeScreen final : public ui::Screen {
  public:
   TreasureUpgradeScreen() {
-    labels_.Add("UI_ChestUpgrade", &title_);
-    labels_.Add("UI_GradeOdds", &oddsText_);
-    labels_.Add("UI_Orders", &ordersText_);
-    labels_.Add("UI_BuyOrder", &buyText_);
-    labels_.Add("Common_Upgrade", &upgradeText_);
-    labels_.Add("UI_TimeLeft", &timeLeftText_);
-    labels_.Add("UI_SpeedUp", &speedUpText_);
-    labels_.Add("UI_UseBoosters", &useBoostersText_);
-    labels_.Add("UI_Confirm", &confirmText_);
+    labels_.Add(TextKey::UI_ChestUpgrade, &title_);
+    labels_.Add(TextKey::UI_GradeOdds, &oddsText_);
+    labels_.Add(TextKey::UI_Orders, &ordersText_);
+    labels_.Add(TextKey::UI_BuyOrder, &buyText_);
+    labels_.Add(TextKey::Common_Upgrade, &upgradeText_);
+    labels_.Add(TextKey::UI_TimeLeft, &timeLeftText_);
+    labels_.Add(TextKey::UI_SpeedUp, &speedUpText_);
+    labels_.Add(TextKey::UI_UseBoosters, &useBoostersText_);
+    labels_.Add(TextKey::UI_Confirm, &confirmText_);
   }
 
   void Draw(ui::Ui& ui) override {

@@ -12,6 +12,7 @@
 #include "core/Attributes.h"
 #include "core/Enums.h"
 #include "engine/Scheduler.h"
+#include "support/TextKeys.h"
 
 class BattleLog;
 
@@ -27,7 +28,7 @@ class UIBattleDirector {
   static constexpr double DisableGridDelay = 0.2;
   static constexpr double StartBattleDelay = 2.0;
   static constexpr double ShowResultDelay = 1.0;
-  static constexpr const char* LevelLabelKey = "UI_Level";  // "Level {0}"
+  static constexpr const char* LevelLabelKey = TextKey::UI_Level;  // "Level {0}"
 
   // The director while one exists.
   static UIBattleDirector* Instance() { return instance_; }

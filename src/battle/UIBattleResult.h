@@ -6,6 +6,7 @@
 #include "core/Enums.h"
 #include "core/RewardItem.h"
 #include "engine/Scheduler.h"
+#include "support/TextKeys.h"
 
 class UIBattleDirector;
 
@@ -16,7 +17,7 @@ class UIBattleResult {
  public:
   static constexpr int AutoBattleSeconds = 10;
   static constexpr double FadeSeconds = 0.5;
-  static constexpr const char* NextBattleKey = "Common_Button_NextBattle";
+  static constexpr const char* NextBattleKey = TextKey::Common_Button_NextBattle;
 
   explicit UIBattleResult(UIBattleDirector& director) : director_(director) {}
 

@@ -5,6 +5,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 namespace Vandrel::QM::Core {
 
@@ -14,7 +15,7 @@ using Vandrel::Game::Common::EventCenter;
 
 namespace {
 
-constexpr const char* kChapterMissionKey = "Mission_Name_3";
+constexpr const char* kChapterMissionKey = TextKey::Mission_Name_3;
 
 // The key of a mission's bus listener, with the mission as owner.
 enum class MissionListener { GetAdvanced };

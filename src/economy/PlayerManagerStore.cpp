@@ -12,6 +12,7 @@
 #include "player/Saturating.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -27,11 +28,12 @@ namespace {
 // The not-enough-gems tip, or the purchase confirmation of price gems.
 bool RequestGemPurchase(const PlayerManager& player, std::int32_t price, std::function<void()> confirm) {
   if (player.GemNumber() < price) {
-    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_Gem));
     return false;
   }
-  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI, LanguageSetting::GetString("Common_ConfirmBuy"),
-                         MaterialItemType::Gem, price, std::move(confirm), std::function<void()>());
+  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI,
+                         LanguageSetting::GetString(TextKey::Common_ConfirmBuy), MaterialItemType::Gem, price,
+                         std::move(confirm), std::function<void()>());
   return true;
 }
 

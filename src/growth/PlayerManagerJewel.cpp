@@ -5,6 +5,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -24,7 +25,7 @@ bool PayGemChest(BaseDataManager& wallet, std::int32_t cost) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_OpenJewelChest);
     return true;
   }
-  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("HintTitle_Gem"));
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::HintTitle_Gem));
   GameLog::LogError("Not Enough Gem!");
   return false;
 }
@@ -42,7 +43,7 @@ std::int32_t PlayerManager::GetUniqueJewelId() { return jewelManager->GetUniqueI
 
 std::shared_ptr<JewelItem> PlayerManager::OpenJewelChest() {
   if (JewelKeyNumber() <= 0) {
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Common_NotEnoughJewelKey"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_NotEnoughJewelKey));
     GameLog::LogError("Not Enough JewelKey!");
     return nullptr;
   }

@@ -15,6 +15,7 @@
 #include "player/Saturating.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -252,11 +253,11 @@ bool RuneManager::UpgradeRune(std::int32_t RuneId, BaseDataManager& wallet) {
   const std::shared_ptr<RuneObject> rune = GetTargetRune(RuneId);
   if (!rune) return false;
   if (rune->IsMaxLevel()) {
-    ShowTip(LanguageSetting::GetString("Common_MaxLevel"));
+    ShowTip(LanguageSetting::GetString(TextKey::Common_MaxLevel));
     return false;
   }
   if (!wallet.SubMaterialItem(MaterialItemType::AncientEssence, rune->OrderCost())) {
-    ShowTip(LanguageSetting::NotEnoughText("HintTitle_AncientEssence"));
+    ShowTip(LanguageSetting::NotEnoughText(TextKey::HintTitle_AncientEssence));
     return false;
   }
   rune->Upgrade();

@@ -13,6 +13,7 @@
 #include "player/BaseDataManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 namespace Vandrel::QM::Core {
 
@@ -20,9 +21,7 @@ namespace {
 
 void ShowTip(const char* key) { Engine::Presentation().ShowTip(LanguageSetting::GetString(key)); }
 
-void ShowNotEnoughGems() {
-  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
-}
+void ShowNotEnoughGems() { Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_Gem)); }
 
 // Takes one from the free counter, or else from the paid one; at 0 and 0
 // nothing changes.
@@ -172,7 +171,7 @@ bool HeroModeManager::HeroRoadStart(std::int32_t Difficulty, std::int32_t Diffic
     return false;
   }
   if (DifficultyChoicesUse[index]) {
-    ShowTip("HeroRoad_NoChoice_Tips");
+    ShowTip(TextKey::HeroRoad_NoChoice_Tips);
     return false;
   }
   // The map first: a table it cannot be made from changes nothing.
@@ -227,8 +226,8 @@ bool HeroModeManager::EnterSpace(const CellPos& cell) {
 HeroRoadClick HeroModeManager::ClickCell(const CellPos& cell, BaseDataManager& wallet) {
   if (!Content) return HeroRoadClick::Refused;
   switch (CheckEnter(cell)) {
-    case EnterCheck::NotReachable: ShowTip("HeroRoad_Tips_1"); return HeroRoadClick::Refused;
-    case EnterCheck::NotCurrent: ShowTip("HeroRoad_Tips_2"); return HeroRoadClick::Refused;
+    case EnterCheck::NotReachable: ShowTip(TextKey::HeroRoad_Tips_1); return HeroRoadClick::Refused;
+    case EnterCheck::NotCurrent: ShowTip(TextKey::HeroRoad_Tips_2); return HeroRoadClick::Refused;
     case EnterCheck::NoFreeStep: return HeroRoadClick::StepNeeded;
     case EnterCheck::Allowed: break;
   }

@@ -4,6 +4,7 @@
 #include "engine/GameLog.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -12,7 +13,7 @@ using Vandrel::QM::Core::MaterialItemType;
 
 std::shared_ptr<Item> PlayerManager::OpenChest() {
   if (ChestNumber() <= 0) {
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Common_NotEnoughChest"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_NotEnoughChest));
     GameLog::LogError("Not Enough Chest!");
     return nullptr;
   }

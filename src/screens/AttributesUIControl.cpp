@@ -6,6 +6,7 @@
 #include "core/GameUtil.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -27,7 +28,7 @@ AttributesUIControl::~AttributesUIControl() {
 }
 
 void AttributesUIControl::Refresh() {
-  titleText = LanguageSetting::GetString("UI_TeamAttributes");
+  titleText = LanguageSetting::GetString(TextKey::UI_TeamAttributes);
   const CharacterAttributes& team = PlayerManager::Instance()->PlayerAttributes();
   const auto name = [](AttributeType type) { return LanguageSetting::GetString("AttributeName_" + EnumText(type)); };
   const auto whole = [&](AttributeType type, float value) {

@@ -7,6 +7,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::BadgeItem;
 using Vandrel::QM::Core::EnumText;
@@ -26,9 +27,9 @@ void BadgeInfoPop::InitForBadge(const BadgeItem& item, std::function<void()> onC
   nameText = top ? GameUtil::GetColorfulRichText(name) : name;
   nameColor = GameUtil::GetGradeColor(item.BadgeGrade);
   if (top) {
-    progressText = LanguageSetting::GetString("Common_TopLevel");
+    progressText = LanguageSetting::GetString(TextKey::Common_TopLevel);
   } else {
-    progressText = item.isUnlock ? BadgeUIItem::OrderProgress(item) : LanguageSetting::GetString("Relic_Locked");
+    progressText = item.isUnlock ? BadgeUIItem::OrderProgress(item) : LanguageSetting::GetString(TextKey::Relic_Locked);
   }
   currentValue.SetAttribute(item.AttributeType, item.PropertyValue(), ValueShowType::Normal);
   nextValue.SetAttribute(item.AttributeType, item.NextPropertyValue(), ValueShowType::Normal);
@@ -40,15 +41,15 @@ void BadgeInfoPop::InitForBadge(const BadgeItem& item, std::function<void()> onC
   if (!item.isUnlock) {
     action = BadgeAction::Unlock;
     price = item.UnlockCost;
-    actionText = LanguageSetting::GetString("Common_Unlock");
+    actionText = LanguageSetting::GetString(TextKey::Common_Unlock);
   } else if (!item.AllOrdersBought()) {
     action = BadgeAction::Upgrade;
     price = item.OrderCost;
-    actionText = LanguageSetting::GetString("Common_Upgrade");
+    actionText = LanguageSetting::GetString(TextKey::Common_Upgrade);
   } else {
     action = BadgeAction::GradeUpgrade;
     price = item.GradeUpgradeCost;
-    actionText = LanguageSetting::GetString("Common_Break");
+    actionText = LanguageSetting::GetString(TextKey::Common_Break);
   }
   priceText = std::to_string(price);
 }
@@ -57,7 +58,7 @@ void BadgeInfoPop::OnActionBtnClick() {
   if (!visible || !actionShown) return;
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GetMaterialItemNumber(priceMaterial) < price) {
-    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString("Common_NotEnough"),
+    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_NotEnough),
                                               {LanguageSetting::GetString("Common_" + EnumText(priceMaterial))}));
     return;
   }

@@ -5,6 +5,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::BadgeItem;
 using Vandrel::QM::Core::EnumText;
@@ -27,7 +28,7 @@ void BadgeUIItem::Show(const BadgeItem& badge) {
   if (badge.isUnlock) {
     gradeFramePath = ItemVsItem::GradeFramePath(badge.BadgeGrade);
     progressText =
-        badge.BadgeGrade == ItemGrade::UR ? LanguageSetting::GetString("Badge_TopGrade") : OrderProgress(badge);
+        badge.BadgeGrade == ItemGrade::UR ? LanguageSetting::GetString(TextKey::Badge_TopGrade) : OrderProgress(badge);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::AttributeType;
 using Vandrel::QM::Core::EnumText;
@@ -19,8 +20,8 @@ BadgeUIManager* BadgeUIManager::Instance() { return gInstance; }
 
 BadgeUIManager::BadgeUIManager() {
   gInstance = this;
-  labels_.Add("Common_Badge", &titleText);
-  labels_.Add("UI_HeroProofs", &proofsLabel);
+  labels_.Add(TextKey::Common_Badge, &titleText);
+  labels_.Add(TextKey::UI_HeroProofs, &proofsLabel);
 }
 
 BadgeUIManager::~BadgeUIManager() {
@@ -51,13 +52,14 @@ void BadgeUIManager::InitBadgeInfo() {
   nextTier.shown = minGrade < ItemGrade::UR;
   if (nextTier.shown) {
     const auto [grade, reached, total, bonus] = player.NotGainBadgeGradeBonus();
-    ShowTier(nextTier, FormatText(LanguageSetting::GetString("Badge_NextGrade"), {EnumText(grade), reached, total}),
+    ShowTier(nextTier,
+             FormatText(LanguageSetting::GetString(TextKey::Badge_NextGrade), {EnumText(grade), reached, total}),
              bonus);
   }
   lastTier.shown = minGrade > ItemGrade::C;
   if (lastTier.shown) {
     const auto [grade, bonus] = player.GetHasGainBadgeGradeBonus();
-    ShowTier(lastTier, FormatText(LanguageSetting::GetString("Badge_LastGrade"), {EnumText(grade)}), bonus);
+    ShowTier(lastTier, FormatText(LanguageSetting::GetString(TextKey::Badge_LastGrade), {EnumText(grade)}), bonus);
   }
 }
 

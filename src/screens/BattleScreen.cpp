@@ -6,6 +6,7 @@
 
 #include "battle/CharacterSlotLogic.h"
 #include "core/EventCenter.h"
+#include "support/TextKeys.h"
 #include "support/UserDataManage.h"
 
 using Vandrel::Game::Common::EGameEvent;
@@ -40,11 +41,11 @@ float BattleScreen::BattleCard::Alpha() const {
 
 BattleScreen::BattleScreen() {
   director.SetObserver(this);
-  labels_.Add("UI_Victory", &victoryText);
-  labels_.Add("UI_Defeat", &defeatText);
-  labels_.Add("UI_Claim", &claimText);
-  labels_.Add("UI_Exit", &exitText);
-  labels_.Add("UI_Boss", &bossText);
+  labels_.Add(TextKey::UI_Victory, &victoryText);
+  labels_.Add(TextKey::UI_Defeat, &defeatText);
+  labels_.Add(TextKey::UI_Claim, &claimText);
+  labels_.Add(TextKey::UI_Exit, &exitText);
+  labels_.Add(TextKey::UI_Boss, &bossText);
   EventCenter::AddListener(EGameEvent::eGameEvent_EnterBattle, this, &BattleScreen::OnEnterOrExitBattle);
   EventCenter::AddListener(EGameEvent::eGameEvent_ExitBattle, this, &BattleScreen::OnEnterOrExitBattle);
 }

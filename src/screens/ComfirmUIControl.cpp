@@ -2,6 +2,7 @@
 
 #include "core/RewardItem.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::MaterialItemType;
 using Vandrel::QM::Core::RewardItem;
@@ -11,8 +12,8 @@ ComfirmUIControl::ComfirmUIControl(std::string text, Action onConfirm, Action on
   const bool acknowledgement = !onConfirm_ && !onCancel_;
   cancelVisible = !acknowledgement;
   confirmCentered = acknowledgement;
-  confirmText = LanguageSetting::GetString(acknowledgement ? "UI_OK" : "UI_Confirm");
-  cancelText = LanguageSetting::GetString("UI_Cancel");
+  confirmText = LanguageSetting::GetString(acknowledgement ? TextKey::UI_OK : TextKey::UI_Confirm);
+  cancelText = LanguageSetting::GetString(TextKey::UI_Cancel);
 }
 
 ComfirmUIControl::ComfirmUIControl(std::string text, MaterialItemType currency, std::int32_t price,
@@ -21,8 +22,8 @@ ComfirmUIControl::ComfirmUIControl(std::string text, MaterialItemType currency, 
   isPurchase = true;
   priceText = std::to_string(price);
   currencyIcon = CurrencyIconPath(currency);
-  confirmText = LanguageSetting::GetString("UI_Confirm");
-  cancelText = LanguageSetting::GetString("UI_Cancel");
+  confirmText = LanguageSetting::GetString(TextKey::UI_Confirm);
+  cancelText = LanguageSetting::GetString(TextKey::UI_Cancel);
 }
 
 std::string ComfirmUIControl::CurrencyIconPath(MaterialItemType currency) {

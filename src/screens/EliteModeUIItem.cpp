@@ -5,14 +5,15 @@
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 
 EliteModeUIItem::EliteModeUIItem(std::int32_t levelID) : levelID(levelID) {
-  labels_.Add("UI_Passed", &passText);
-  labels_.Add("UI_QuickWin", &quickWinText);
-  labels_.Add("UI_Fight", &fightText);
+  labels_.Add(TextKey::UI_Passed, &passText);
+  labels_.Add(TextKey::UI_QuickWin, &quickWinText);
+  labels_.Add(TextKey::UI_Fight, &fightText);
   EventCenter::AddListener(EGameEvent::eGameEvent_EliteModeInfoUpdate, this, &EliteModeUIItem::Refresh);
   Refresh();
 }
@@ -23,7 +24,7 @@ EliteModeUIItem::~EliteModeUIItem() {
 
 void EliteModeUIItem::Refresh() {
   PlayerManager& player = *PlayerManager::Instance();
-  nameText = LanguageSetting::GetString("Common_EliteModeName") + "_" + std::to_string(levelID);
+  nameText = LanguageSetting::GetString(TextKey::Common_EliteModeName) + "_" + std::to_string(levelID);
   picturePath = PicturePrefix + std::to_string(levelID + 1);
   const EliteLevelRow row = player.GetEliteModeLevelRow(levelID);
   const bool beaten = row.state == EliteLevelRow::State::Beaten;
@@ -31,10 +32,10 @@ void EliteModeUIItem::Refresh() {
                                      : player.GetEliteModeFirstWinRewards(levelID));
   isQuickWinBtnShown = row.quickWinOffered;
   costNum = row.quickWinGemCost;
-  costText = costNum <= 0 ? LanguageSetting::GetString("UI_Free") : std::to_string(costNum);
+  costText = costNum <= 0 ? LanguageSetting::GetString(TextKey::UI_Free) : std::to_string(costNum);
   isPassMarkerShown = beaten && !isQuickWinBtnShown;
   isLockShown = row.state == EliteLevelRow::State::Locked;
-  lockText = FormatText(LanguageSetting::GetString("UI_Lv"), {row.unlockLv});
+  lockText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {row.unlockLv});
   isFightBtnShown = row.state == EliteLevelRow::State::Fight || row.state == EliteLevelRow::State::FightDisabled;
   isFightBtnEnabled = row.state == EliteLevelRow::State::Fight;
 }

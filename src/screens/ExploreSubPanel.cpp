@@ -9,6 +9,7 @@
 #include "screens/RunesUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::RuneManager;
 using Vandrel::QM::Core::RuneObject;
@@ -17,15 +18,15 @@ namespace {
 
 // One decimal: a whole number rounded up would promise more than the slot earns.
 std::string IncomeText(const RuneObject& rune) {
-  return FormatText(LanguageSetting::GetString("UI_PerHour"), {FormatText("{0:F1}", {rune.ancientExploreGain})});
+  return FormatText(LanguageSetting::GetString(TextKey::UI_PerHour), {FormatText("{0:F1}", {rune.ancientExploreGain})});
 }
 
 }  // namespace
 
 ExploreSubPanel::ExploreSubPanel() {
-  labels_.Add("UI_Collect", &collectText);
-  labels_.Add("UI_ChooseRune", &chooseText);
-  labels_.Add("UI_ExploreIncome", &incomeLabel);
+  labels_.Add(TextKey::UI_Collect, &collectText);
+  labels_.Add(TextKey::UI_ChooseRune, &chooseText);
+  labels_.Add(TextKey::UI_ExploreIncome, &incomeLabel);
   RefreshSlots();
   RefreshIncome();
   frameListener_ = Engine::Frames().AddFrameListener([this](float) { RefreshIncome(); });
@@ -62,7 +63,7 @@ void ExploreSubPanel::OnSlotClick(std::size_t index) {
   const PlayerManager& player = *PlayerManager::Instance();
   const auto exploring = player.ExploringRunes();
   options.clear();
-  options.push_back({nullptr, {}, {}, LanguageSetting::GetString("Common_Null"), {}});
+  options.push_back({nullptr, {}, {}, LanguageSetting::GetString(TextKey::Common_Null), {}});
   for (const auto& rune : player.AllRunes()) {
     if (std::find(exploring.begin(), exploring.end(), rune) != exploring.end()) continue;
     options.push_back({rune, RunesPackageControl::IconPath(rune->RuneMarker),
@@ -92,7 +93,7 @@ void ExploreSubPanel::OnOptionClick(std::size_t option) {
 void ExploreSubPanel::OnCollectClick() {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.CheckCurrentRuneExplore() <= 0) {
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Rune_NoExplore"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Rune_NoExplore));
     return;
   }
   player.GetRuneExploreBouns();

@@ -10,6 +10,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -56,11 +57,11 @@ std::span<const EnumEntry<WheelOfFortuneType>> EnumEntries(WheelOfFortuneType) {
 std::span<const EnumEntry<RollType>> EnumEntries(RollType) { return kRollTypeEntries; }
 
 FortunePanel::FortunePanel() : stoneA(MaterialItemType::SecretStoneA), stoneSS(MaterialItemType::SecretStoneSS) {
-  labels_.Add("UI_JuniorRoll", &juniorRollText);
-  labels_.Add("UI_SeniorRoll", &seniorRollText);
-  labels_.Add("UI_JuniorWheel", &juniorWheelText);
-  labels_.Add("UI_SeniorWheel", &seniorWheelText);
-  labels_.Add("UI_FreeRolls", &freeRollsText);
+  labels_.Add(TextKey::UI_JuniorRoll, &juniorRollText);
+  labels_.Add(TextKey::UI_SeniorRoll, &seniorRollText);
+  labels_.Add(TextKey::UI_JuniorWheel, &juniorWheelText);
+  labels_.Add(TextKey::UI_SeniorWheel, &seniorWheelText);
+  labels_.Add(TextKey::UI_FreeRolls, &freeRollsText);
 }
 
 std::string FortunePanel::SlotPicturePath(WheelOfFortuneType type) {
@@ -142,8 +143,8 @@ void FortunePanel::RollBtnClick() {
   const bool normal = rollType == RollType::NormalRoll;
   if (!(normal ? player.CanRollJuniorRelic() : player.CanRollSeniorRelic())) {
     Engine::Presentation().ShowTip(FormatText(
-        LanguageSetting::GetString("Common_NotEnough"),
-        {LanguageSetting::GetString(normal ? "HintTitle_SecretStoneA" : "HintTitle_SecretStoneSS")}));
+        LanguageSetting::GetString(TextKey::Common_NotEnough),
+        {LanguageSetting::GetString(normal ? TextKey::HintTitle_SecretStoneA : TextKey::HintTitle_SecretStoneSS)}));
     return;
   }
   const RelicManager::RollResult result = normal ? player.RollJuniorRelic() : player.RollSeniorRelic();
@@ -197,7 +198,7 @@ void FortunePanel::FinishRollPresentation(const RelicManager::RollResult& result
   for (FortuneWheelSlot& slot : slots) {
     slot.isHighlighted = std::find(hitSlots.begin(), hitSlots.end(), slot.type) != hitSlots.end();
   }
-  landedText = FormatText(LanguageSetting::GetString("UI_WheelLanded"),
+  landedText = FormatText(LanguageSetting::GetString(TextKey::UI_WheelLanded),
                           {slots[static_cast<std::size_t>(SlotUnderPointer())].nameText});
   EventCenter::Broadcast(EGameEvent::eGameEvent_ShowRewardList, rewards, std::string());
   EventCenter::Broadcast(EGameEvent::eGameEvent_RelicResourceChange);

@@ -8,6 +8,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -19,18 +20,18 @@ GuardModeUIControl* GuardModeUIControl::Instance() { return instance_; }
 
 GuardModeUIControl::GuardModeUIControl() {
   instance_ = this;
-  labels_.Add("Common_GuardModeName", &titleText);
-  labels_.Add("UI_Fight", &fightText);
-  labels_.Add("UI_RewardTable", &rewardTableText);
-  labels_.Add("UI_CurrentBuffs", &currentBuffsText);
-  labels_.Add("UI_ReChallenge", &reChallengeText);
-  labels_.Add("UI_ChooseBuff", &chooseBuffText);
-  labels_.Add("UI_Confirm", &confirmText);
-  labels_.Add("UI_Reroll", &refreshText);
-  labels_.Add("UI_AllPassed", &allPassedText);
-  labels_.Add("UI_Claimed", &paidText);
-  labels_.Add("UI_WeekBest", &weekBestLabel);
-  labels_.Add("UI_FloorToFight", &levelLabel);
+  labels_.Add(TextKey::Common_GuardModeName, &titleText);
+  labels_.Add(TextKey::UI_Fight, &fightText);
+  labels_.Add(TextKey::UI_RewardTable, &rewardTableText);
+  labels_.Add(TextKey::UI_CurrentBuffs, &currentBuffsText);
+  labels_.Add(TextKey::UI_ReChallenge, &reChallengeText);
+  labels_.Add(TextKey::UI_ChooseBuff, &chooseBuffText);
+  labels_.Add(TextKey::UI_Confirm, &confirmText);
+  labels_.Add(TextKey::UI_Reroll, &refreshText);
+  labels_.Add(TextKey::UI_AllPassed, &allPassedText);
+  labels_.Add(TextKey::UI_Claimed, &paidText);
+  labels_.Add(TextKey::UI_WeekBest, &weekBestLabel);
+  labels_.Add(TextKey::UI_FloorToFight, &levelLabel);
   EventCenter::AddListener(EGameEvent::eGameEvent_GuardModeShowChangeBuff, this, &GuardModeUIControl::ShowBuffChoice);
   EventCenter::AddListener(EGameEvent::eGameEvent_UpdateGuardModeInfo, this, &GuardModeUIControl::Refresh);
   EventCenter::AddListener(EGameEvent::eGameEvent_ChangeGuardModeBuffIndex, this,
@@ -60,11 +61,12 @@ void GuardModeUIControl::Refresh() {
   isFightBtnShown = true;
   TimeSpan left;
   if (!player.GuardModeNeedCheck(left)) {
-    timeText = FormatText(LanguageSetting::GetString("GuardMode_Time"), {left.Days(), left.Hours(), left.Minutes()});
+    timeText =
+        FormatText(LanguageSetting::GetString(TextKey::GuardMode_Time), {left.Days(), left.Hours(), left.Minutes()});
   }
-  const std::string layer = LanguageSetting::GetString("Common_Layer");
+  const std::string layer = LanguageSetting::GetString(TextKey::Common_Layer);
   const std::int32_t weekLevel = player.GuardModeCurWeekLevelID();
-  weekBestText = weekLevel == 0 ? LanguageSetting::GetString("Common_Null") : FormatText(layer, {weekLevel});
+  weekBestText = weekLevel == 0 ? LanguageSetting::GetString(TextKey::Common_Null) : FormatText(layer, {weekLevel});
   levelText = FormatText(layer, {player.GuardModeCurLevelID() + 1});
   if (player.GuardModeCurLevelID() >= player.GuardModeMaxLevelID()) {
     weekBestText = levelText = FormatText(layer, {player.GuardModeMaxLevelID()});
@@ -122,8 +124,8 @@ void GuardModeUIControl::OnBuffRefreshBtnClick() {
   if (!isBuffChoiceShown || !isRefreshBtnShown) return;
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GemNumber() < player.RefreshModeBuffGemCost()) {
-    Engine::Presentation().ShowTip(
-        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("Common_Gem")}));
+    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_NotEnough),
+                                              {LanguageSetting::GetString(TextKey::Common_Gem)}));
     return;
   }
   player.RefreshGuardModeBuff();
@@ -132,6 +134,7 @@ void GuardModeUIControl::OnBuffRefreshBtnClick() {
 // The confirmation's action outlives this screen, so it reaches the run through the facade.
 void GuardModeUIControl::OnReChallengeBtnClick() const {
   const std::function<void()> onConfirm = [] { PlayerManager::Instance()->GuardModeReChallenge(); };
-  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowComfirmUI, LanguageSetting::GetString("GuardMode_ReChallenge_Tips"),
-                         onConfirm, std::function<void()>());
+  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowComfirmUI,
+                         LanguageSetting::GetString(TextKey::GuardMode_ReChallenge_Tips), onConfirm,
+                         std::function<void()>());
 }

@@ -4,9 +4,10 @@
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 GuardRewardUIItem::GuardRewardUIItem(std::int32_t level) : level(level) {
-  layerText = FormatText(LanguageSetting::GetString("Common_Layer"), {level});
+  layerText = FormatText(LanguageSetting::GetString(TextKey::Common_Layer), {level});
   rewards = MakeRewardWidgets(PlayerManager::Instance()->GetGuardModeWeeklyRewards(level));
   RefreshPaid();
 }

@@ -11,6 +11,7 @@
 #include "screens/RewardListUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -43,15 +44,15 @@ std::size_t HeroRoadUIControl::CellItemCount() {
 
 HeroRoadUIControl::HeroRoadUIControl() : cellItems(CellItemCount()) {
   gInstance = this;
-  labels_.Add("Common_HeroRoadModeName", &titleText);
-  labels_.Add("UI_ChooseDifficulty", &chooseText);
-  labels_.Add("UI_Start", &startText);
-  labels_.Add("UI_Reroll", &refreshText);
-  labels_.Add("UI_Free", &freeText);
-  labels_.Add("UI_Played", &playedText);
-  labels_.Add("UI_Quit", &quitText);
-  labels_.Add("UI_RunBonus", &runBonusText);
-  labels_.Add("UI_Steps", &stepsLabel);
+  labels_.Add(TextKey::Common_HeroRoadModeName, &titleText);
+  labels_.Add(TextKey::UI_ChooseDifficulty, &chooseText);
+  labels_.Add(TextKey::UI_Start, &startText);
+  labels_.Add(TextKey::UI_Reroll, &refreshText);
+  labels_.Add(TextKey::UI_Free, &freeText);
+  labels_.Add(TextKey::UI_Played, &playedText);
+  labels_.Add(TextKey::UI_Quit, &quitText);
+  labels_.Add(TextKey::UI_RunBonus, &runBonusText);
+  labels_.Add(TextKey::UI_Steps, &stepsLabel);
   EventCenter::AddListener(EGameEvent::eGameEvent_HeroRoadModeLevelPassed, this, &HeroRoadUIControl::OnRoomPassed);
   EventCenter::AddListener(EGameEvent::eGameEvent_HeroRoadModeLevelFail, this, &HeroRoadUIControl::OnRoomFailed);
 }
@@ -103,9 +104,9 @@ void HeroRoadUIControl::OnCellClick(CellPos cell) {
       const std::function<void()> onConfirm = [] {
         if (PlayerManager::Instance()->BuyRoadCount() && Instance()) Instance()->Redraw();
       };
-      EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI, LanguageSetting::GetString("HeroRoad_Buy_Tips"),
-                             MaterialItemType::Gem, HeroModeManager::StepGemCost, onConfirm,
-                             std::function<void()>());
+      EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI,
+                             LanguageSetting::GetString(TextKey::HeroRoad_Buy_Tips), MaterialItemType::Gem,
+                             HeroModeManager::StepGemCost, onConfirm, std::function<void()>());
       return;
     }
     case HeroRoadClick::BuffTaken:
@@ -141,7 +142,7 @@ void HeroRoadUIControl::OnQuitBtnClick() const {
     PlayerManager::Instance()->HeroRoadEnd();
     if (Instance()) Instance()->Redraw();
   };
-  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowComfirmUI, LanguageSetting::GetString("HeroRoad_QuitTips"),
+  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowComfirmUI, LanguageSetting::GetString(TextKey::HeroRoad_QuitTips),
                          onConfirm, std::function<void()>());
 }
 
@@ -192,7 +193,7 @@ void HeroRoadUIControl::RedrawRun() {
   }
   freeSteps = run.FreeSlotMove;
   stepsText = std::to_string(freeSteps);
-  remainingStepsText = FormatText(LanguageSetting::GetString("HeroRoadMode_RemainingSteps"), {freeSteps});
+  remainingStepsText = FormatText(LanguageSetting::GetString(TextKey::HeroRoadMode_RemainingSteps), {freeSteps});
   runModifierBtnShown = quitBtnShown = true;
 }
 
@@ -206,7 +207,7 @@ void HeroRoadUIControl::RedrawChoice() {
   battlePanelShown = false;
   if (const auto* daily = player.NowDailyHeroRoadInfo()) {
     const std::int32_t runsLeft = daily->TodayFreeToExplode != 0 ? kAllRunsLeft : daily->TodayPayToExplode;
-    remainingRunsText = FormatText(LanguageSetting::GetString("Challenge_Remaining_Count"), {runsLeft});
+    remainingRunsText = FormatText(LanguageSetting::GetString(TextKey::Challenge_Remaining_Count), {runsLeft});
   }
   const auto start = player.HeroRoadStartPrice();
   canStart = start.has_value();

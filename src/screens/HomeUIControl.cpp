@@ -10,6 +10,7 @@
 #include "screens/sound/SoundsManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -42,23 +43,23 @@ struct Opening {
   const char* nameKey;
 };
 constexpr Opening kOpenings[] = {
-    {GeneralSettings::AdventureFunctionUnlockLv, "UI_Function_Adventure"},
-    {GeneralSettings::ChestUpgradeUnlockLv, "UI_ChestUpgrade"},
-    {GeneralSettings::StoreFunctionUnlockLv, "UI_Function_Store"},
-    {GeneralSettings::EliteModeUnlockLv, "Common_EliteModeName"},
-    {GeneralSettings::JewelUnlockLv, "Common_Jewel"},
-    {GeneralSettings::AutoChestUnlockLv, "UI_AutoOpen"},
-    {GeneralSettings::RuneUnlockLv, "Common_Rune"},
-    {GeneralSettings::GuardModeUnlockLv, "Common_GuardModeName"},
-    {GeneralSettings::BadgeUnlockLv, "Common_Badge"},
-    {GeneralSettings::HeroRoadUnlockLv, "Common_HeroRoadModeName"},
-    {GeneralSettings::RelicUnlockLv, "Common_Relic"},
+    {GeneralSettings::AdventureFunctionUnlockLv, TextKey::UI_Function_Adventure},
+    {GeneralSettings::ChestUpgradeUnlockLv, TextKey::UI_ChestUpgrade},
+    {GeneralSettings::StoreFunctionUnlockLv, TextKey::UI_Function_Store},
+    {GeneralSettings::EliteModeUnlockLv, TextKey::Common_EliteModeName},
+    {GeneralSettings::JewelUnlockLv, TextKey::Common_Jewel},
+    {GeneralSettings::AutoChestUnlockLv, TextKey::UI_AutoOpen},
+    {GeneralSettings::RuneUnlockLv, TextKey::Common_Rune},
+    {GeneralSettings::GuardModeUnlockLv, TextKey::Common_GuardModeName},
+    {GeneralSettings::BadgeUnlockLv, TextKey::Common_Badge},
+    {GeneralSettings::HeroRoadUnlockLv, TextKey::Common_HeroRoadModeName},
+    {GeneralSettings::RelicUnlockLv, TextKey::Common_Relic},
 };
 
 void AddOpenedAt(int level, std::string& list) {
   for (const Opening& opening : kOpenings) {
     if (opening.level != level) continue;
-    if (!list.empty()) list += LanguageSetting::GetString("UI_ListSeparator");
+    if (!list.empty()) list += LanguageSetting::GetString(TextKey::UI_ListSeparator);
     list += LanguageSetting::GetString(opening.nameKey);
   }
 }
@@ -142,14 +143,14 @@ void HomeUIControl::RemoveListeners() {
 
 void HomeUIControl::Start() {
   SettingsUIControl::ApplySoundVolume();
-  labels_.Add("UI_Sell", &sellText);
-  labels_.Add("UI_Equip", &equipText);
-  labels_.Add("Common_Upgrade", &upgradeText);
-  labels_.Add("UI_AutoOpen", &autoText);
-  labels_.Add("UI_Settings", &settingsText);
-  labels_.Add("UI_Continue", &continueText);
-  labels_.Add("UI_LevelUp", &levelUpText);
-  labels_.Add("UI_TapChest", &tapChestText);
+  labels_.Add(TextKey::UI_Sell, &sellText);
+  labels_.Add(TextKey::UI_Equip, &equipText);
+  labels_.Add(TextKey::Common_Upgrade, &upgradeText);
+  labels_.Add(TextKey::UI_AutoOpen, &autoText);
+  labels_.Add(TextKey::UI_Settings, &settingsText);
+  labels_.Add(TextKey::UI_Continue, &continueText);
+  labels_.Add(TextKey::UI_LevelUp, &levelUpText);
+  labels_.Add(TextKey::UI_TapChest, &tapChestText);
   RefreshLevel();
   RefreshChestLevel();
   RefreshButtons();
@@ -174,13 +175,13 @@ void HomeUIControl::RefreshLevel() {
 }
 
 void HomeUIControl::RefreshChestLevel() {
-  chestLevelText = FormatText(LanguageSetting::GetString("UI_Lv"), {PlayerManager::Instance()->TreasureLv()});
+  chestLevelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {PlayerManager::Instance()->TreasureLv()});
 }
 
 std::string HomeUIControl::ChestUpgradeTimeText() const {
   const TreasureUpgradeInfo& info = PlayerManager::Instance()->CurTreasureUpgradeInfo();
   if (!info.isUpgrading) return {};
-  return FormatText(LanguageSetting::GetString("UI_ChestUpgradeLeft"),
+  return FormatText(LanguageSetting::GetString(TextKey::UI_ChestUpgradeLeft),
                     {TreasureUpgradeUIControl::TimeText(info.UpgradeTimeLeft())});
 }
 
@@ -194,7 +195,7 @@ void HomeUIControl::RefreshButtons() {
 void HomeUIControl::OnBoxClick() {
   if (isAutoOpen && IsOpen) {
     autoOpenGrade = ItemGrade::D;  // the next item the automatic view shows ends the run
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Common_AutoBox_CloseTips"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_AutoBox_CloseTips));
   }
   OpenBox();
 }
@@ -263,12 +264,12 @@ void HomeUIControl::OnSellBtnClick() {
     return;
   }
   if (boxItem->Grade() == ItemGrade::SSR || boxItem->Grade() == ItemGrade::UR) {
-    AskSellConfirm("Sell_Rare_Tips");
+    AskSellConfirm(TextKey::Sell_Rare_Tips);
     return;
   }
   const auto equipped = PlayerManager::Instance()->GetPartItem(boxItem->ItType());
   if (equipped && GameUtil::IsBetterItem(*boxItem, *equipped)) {
-    AskSellConfirm("Sell_Better_Tips");
+    AskSellConfirm(TextKey::Sell_Better_Tips);
     return;
   }
   SellItemEvent();
@@ -312,7 +313,7 @@ void HomeUIControl::OnAutoOpenBtnClick() {
   if (!PlayerManager::Instance()->IsAutoChestUnlocked()) return;
   // The item of the last run, or one out by hand, is dealt with first.
   if (autoResultBtnActive || (IsOpen && !isAutoOpen)) {
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Common_AutoBox_Start_Tips"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_AutoBox_Start_Tips));
     return;
   }
   autoBoxPanel.Show();
@@ -343,7 +344,8 @@ void HomeUIControl::OnPlayerLevelUp() {
   std::string opened = levelUpShown ? levelUpOpened_ : std::string();
   AddOpenedAt(level, opened);
   levelUpOpened_ = opened;
-  levelUpOpenedText = opened.empty() ? std::string() : FormatText(LanguageSetting::GetString("UI_NowOpen"), {opened});
+  levelUpOpenedText =
+      opened.empty() ? std::string() : FormatText(LanguageSetting::GetString(TextKey::UI_NowOpen), {opened});
   levelUpShown = true;
   levelUpAni = Engine::Tween::Start(0.0f, 1.0f, LevelUpShowTime);
   levelUpTimer_.CancelAll();

@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -17,14 +18,14 @@ struct InfoKeys {
 };
 
 constexpr InfoKeys kInfoKeys[] = {
-    {InfoType::Jewel, "Common_Jewel", "Jewel_Detail"},
-    {InfoType::Rune, "Common_Rune", "Rune_Detail"},
-    {InfoType::Badge, "Common_Badge", "Badge_Detail"},
-    {InfoType::Relic, "Common_Relic", "Relic_Detail"},
-    {InfoType::EliteMode, "Common_EliteModeName", "EliteMode_Detail"},
-    {InfoType::GuardMode, "Common_GuardModeName", "GuardMode_Detail"},
-    {InfoType::HeroRoadMode, "Common_HeroRoadModeName", "HeroRoadMode_Detail"},
-    {InfoType::AttributesIntro, "Common_AttributesIntro_Title", "Common_AttributesIntro_Detail"},
+    {InfoType::Jewel, TextKey::Common_Jewel, TextKey::Jewel_Detail},
+    {InfoType::Rune, TextKey::Common_Rune, TextKey::Rune_Detail},
+    {InfoType::Badge, TextKey::Common_Badge, TextKey::Badge_Detail},
+    {InfoType::Relic, TextKey::Common_Relic, TextKey::Relic_Detail},
+    {InfoType::EliteMode, TextKey::Common_EliteModeName, TextKey::EliteMode_Detail},
+    {InfoType::GuardMode, TextKey::Common_GuardModeName, TextKey::GuardMode_Detail},
+    {InfoType::HeroRoadMode, TextKey::Common_HeroRoadModeName, TextKey::HeroRoadMode_Detail},
+    {InfoType::AttributesIntro, TextKey::Common_AttributesIntro_Title, TextKey::Common_AttributesIntro_Detail},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "screens/ItemAttributesUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -26,13 +27,13 @@ struct FeatureInfo {
 };
 
 constexpr FeatureInfo kFeatures[] = {
-    {ItemUILogic::Feature::Badge, GeneralSettings::BadgeUnlockLv, &PlayerManager::IsBadgeUnlocked, "Common_Badge",
-     "Badge"},
-    {ItemUILogic::Feature::Relic, GeneralSettings::RelicUnlockLv, &PlayerManager::IsRelicUnlocked, "Common_Relic",
-     "Relic"},
-    {ItemUILogic::Feature::Jewel, GeneralSettings::JewelUnlockLv, &PlayerManager::IsJewelUnlocked, "Common_Jewel",
-     "Jewel"},
-    {ItemUILogic::Feature::Rune, GeneralSettings::RuneUnlockLv, &PlayerManager::IsRuneUnlocked, "Common_Rune",
+    {ItemUILogic::Feature::Badge, GeneralSettings::BadgeUnlockLv, &PlayerManager::IsBadgeUnlocked,
+     TextKey::Common_Badge, "Badge"},
+    {ItemUILogic::Feature::Relic, GeneralSettings::RelicUnlockLv, &PlayerManager::IsRelicUnlocked,
+     TextKey::Common_Relic, "Relic"},
+    {ItemUILogic::Feature::Jewel, GeneralSettings::JewelUnlockLv, &PlayerManager::IsJewelUnlocked,
+     TextKey::Common_Jewel, "Jewel"},
+    {ItemUILogic::Feature::Rune, GeneralSettings::RuneUnlockLv, &PlayerManager::IsRuneUnlocked, TextKey::Common_Rune,
      "Rune"},
 };
 
@@ -72,7 +73,7 @@ void ItemUILogic::Refresh() {
   hasItem = item != nullptr;
   if (!item) return;
   iconPath = ItemVsItem::IconPath(*item);
-  lvText = FormatText(LanguageSetting::GetString("UI_Lv"), {item->Lv()});
+  lvText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {item->Lv()});
   gradeFramePath = ItemVsItem::GradeFramePath(item->Grade());
 }
 
@@ -92,6 +93,6 @@ void ItemUILogic::OnClick() {
     requestOpenScreen = info.screen;
     return;
   }
-  Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString("Common_Unlock_Function"),
+  Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_Unlock_Function),
                                             {info.unlockLv, LanguageSetting::GetString(info.nameKey)}));
 }

@@ -3,6 +3,7 @@
 #include "core/EnumNames.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::AttributeType;
 using Vandrel::QM::Core::ContrastType;
@@ -39,7 +40,7 @@ void ItemVsItem::SetItem(const Item& item) {
   grade = item.Grade();
   nameText = NameText(item);
   nameColor = GameUtil::GetGradeColor(grade);
-  lvText = FormatText(LanguageSetting::GetString("UI_Lv"), {item.Lv()});
+  lvText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {item.Lv()});
   iconPath = IconPath(item);
   gradeFramePath = GradeFramePath(grade);
   for (std::size_t i = 0; i < kBaseAttributes.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -91,27 +92,27 @@ std::vector<AttributeUIItem> AttributeRows(const Vandrel::QM::Core::AttributeMap
 }  // namespace
 
 JewelPanel::JewelPanel() : jewelKeys(MaterialItemType::JewelKey), gems(MaterialItemType::Gem) {
-  labels_.Add("Common_Jewel", &titleText);
-  labels_.Add("UI_JewelMosaic", &mosaicText);
-  labels_.Add("UI_JewelExtract", &extractText);
-  labels_.Add("UI_JewelSynthesis", &synthesisText);
-  labels_.Add("UI_JewelBuyTables", &buyTablesText);
-  labels_.Add("UI_JewelChangeTables", &changeTablesText);
-  labels_.Add("UI_JewelAutoEquip", &autoEquipText);
-  labels_.Add("UI_All", &allText);
-  labels_.Add("AttributeName_Health", &healthText);
-  labels_.Add("AttributeName_Attack", &attackText);
-  labels_.Add("AttributeName_Defense", &defenseText);
-  labels_.Add("UI_JewelBonus", &contributionText);
-  labels_.Add("UI_JewelChestD", &chestDText);
-  labels_.Add("UI_JewelChestB", &chestBText);
-  labels_.Add("UI_Open", &openText);
-  labels_.Add("UI_OpenTen", &openManyText);
-  labels_.Add("UI_Merge", &mergeText);
-  labels_.Add("UI_JewelSynthesisHint", &synthesisHintText);
-  labels_.Add("UI_JewelSlots", &slotsText);
-  labels_.Add("UI_Owned", &ownedText);
-  labels_.Add("UI_Equipped", &equippedText);
+  labels_.Add(TextKey::Common_Jewel, &titleText);
+  labels_.Add(TextKey::UI_JewelMosaic, &mosaicText);
+  labels_.Add(TextKey::UI_JewelExtract, &extractText);
+  labels_.Add(TextKey::UI_JewelSynthesis, &synthesisText);
+  labels_.Add(TextKey::UI_JewelBuyTables, &buyTablesText);
+  labels_.Add(TextKey::UI_JewelChangeTables, &changeTablesText);
+  labels_.Add(TextKey::UI_JewelAutoEquip, &autoEquipText);
+  labels_.Add(TextKey::UI_All, &allText);
+  labels_.Add(TextKey::AttributeName_Health, &healthText);
+  labels_.Add(TextKey::AttributeName_Attack, &attackText);
+  labels_.Add(TextKey::AttributeName_Defense, &defenseText);
+  labels_.Add(TextKey::UI_JewelBonus, &contributionText);
+  labels_.Add(TextKey::UI_JewelChestD, &chestDText);
+  labels_.Add(TextKey::UI_JewelChestB, &chestBText);
+  labels_.Add(TextKey::UI_Open, &openText);
+  labels_.Add(TextKey::UI_OpenTen, &openManyText);
+  labels_.Add(TextKey::UI_Merge, &mergeText);
+  labels_.Add(TextKey::UI_JewelSynthesisHint, &synthesisHintText);
+  labels_.Add(TextKey::UI_JewelSlots, &slotsText);
+  labels_.Add(TextKey::UI_Owned, &ownedText);
+  labels_.Add(TextKey::UI_Equipped, &equippedText);
 
   inventoryPlace.tag = InventoryTag;
   inventoryPlace.width = InventoryWidth;
@@ -354,7 +355,7 @@ void JewelPanel::ClearSynthesisPictures() {
 void JewelPanel::SelectSynthesisSlot(const JewelMarker& marker) {
   if (synthesisSelection == marker && inputPictureCount > 0) return;
   if (std::get<2>(marker) > JewelItem::MaxStar - 1) {
-    ShowTip(LanguageSetting::GetString("Jewel_FullStar"));
+    ShowTip(LanguageSetting::GetString(TextKey::Jewel_FullStar));
     return;
   }
   ClearSynthesisPictures();
@@ -431,13 +432,13 @@ void JewelPanel::ShowTableDetail(const std::string& tableName) {
   }
   detail.extraRows = AttributeRows(table.extraAttributes);
   if (detail.isBuy) {
-    detail.buttonText = LanguageSetting::GetString("Jewel_Unlock");
+    detail.buttonText = LanguageSetting::GetString(TextKey::Jewel_Unlock);
     detail.buttonShown = true;
     detail.buttonEnabled = true;
     detail.costText = std::to_string(table.UnlockCost);
     detail.costIconPath = "Textures/Items/Icon_Gem";
   } else {
-    detail.buttonText = LanguageSetting::GetString("Relic_Equip");
+    detail.buttonText = LanguageSetting::GetString(TextKey::Relic_Equip);
     detail.buttonShown = true;
     detail.buttonEnabled = player.jewelTable().jewelTableType != tableName;
   }
@@ -462,11 +463,11 @@ void JewelPanel::BuyTable(const std::string& tableName) {
   JewelTableItem table(tableName);
   if (!table.FillData() || OwnsTable(tableName)) return;
   if (player.PlayerLv() < table.UnlockLv) {
-    ShowTip(FormatText(LanguageSetting::GetString("Common_RequireLevel"), {table.UnlockLv}));
+    ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_RequireLevel), {table.UnlockLv}));
     return;
   }
   if (player.GemNumber() < table.UnlockCost) {
-    ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
+    ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_Gem));
     return;
   }
   // The facade takes the gems itself.
@@ -500,11 +501,11 @@ void JewelPanel::ShowJewelDetail(std::int32_t jewelId) {
   detail.gradeText = EnumText(jewel.Grade);
   detail.iconPath = IconPath(jewel.Marker());
   detail.gradeFramePath = ItemVsItem::GradeFramePath(jewel.Grade);
-  detail.starText = FormatText(LanguageSetting::GetString("UI_Stars"), {jewel.ExtraStar, JewelItem::MaxStar});
+  detail.starText = FormatText(LanguageSetting::GetString(TextKey::UI_Stars), {jewel.ExtraStar, JewelItem::MaxStar});
   detail.valueRow.SetAttribute(jewel.JewelType, jewel.AttributeValue, ValueShowType::Normal);
   detail.extraRows = AttributeRows(jewel.ExtraAttributes);
   detail.isEquipped = jewel.IsEquipped();
-  detail.buttonText = LanguageSetting::GetString(detail.isEquipped ? "Relic_Unload" : "Relic_Equip");
+  detail.buttonText = LanguageSetting::GetString(detail.isEquipped ? TextKey::Relic_Unload : TextKey::Relic_Equip);
   const auto& equipped = ThePlayer().EquipJewels();
   const auto sameType = std::count_if(equipped.begin(), equipped.end(),
                                       [&](const auto& j) { return j->JewelType == jewel.JewelType; });

@@ -7,6 +7,7 @@
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -26,8 +27,8 @@ MissionUIControl* MissionUIControl::Instance() { return gInstance; }
 
 MissionUIControl::MissionUIControl() {
   gInstance = this;
-  labels_.Add("UI_Mission", &titleText);
-  labels_.Add("UI_Claim", &claimText);
+  labels_.Add(TextKey::UI_Mission, &titleText);
+  labels_.Add(TextKey::UI_Claim, &claimText);
   EventCenter::AddListener(EGameEvent::eGameEvent_TaskFinish, this, &MissionUIControl::OnTaskFinish);
   for (const EventOf<int> event : kShowEvents) EventCenter::AddListener(event, this, &MissionUIControl::OnTaskEvent);
   EventCenter::AddListener(EGameEvent::eGameEvent_FinishAutoBox, this, &MissionUIControl::OnFinishAutoBox);
@@ -73,7 +74,7 @@ void MissionUIControl::OnTaskFinish(std::int32_t Id) {
   ShowMission(Id);
 }
 
-void MissionUIControl::OnFinishAutoBox() { ShowBanner(LanguageSetting::GetString("AutoBox_OpenFinish")); }
+void MissionUIControl::OnFinishAutoBox() { ShowBanner(LanguageSetting::GetString(TextKey::AutoBox_OpenFinish)); }
 
 void MissionUIControl::ShowBanner(std::string text) {
   bannerText = std::move(text);

@@ -7,6 +7,7 @@
 #include "support/CountText.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::MaterialItemType;
@@ -24,7 +25,7 @@ std::string MysteryStoreUIItem::IconPath(MaterialItemType type) {
 std::string MysteryStoreUIItem::DiscountText(float discountWeight) {
   // 1 - 0.8f is 0.19999999: the steps are whole tens.
   const auto percent = static_cast<std::int32_t>(std::lround((1.0f - discountWeight) * 100.0f));
-  return FormatText(LanguageSetting::GetString("UI_DiscountOff"), {percent});
+  return FormatText(LanguageSetting::GetString(TextKey::UI_DiscountOff), {percent});
 }
 
 void MysteryStoreUIItem::SetStore(std::int32_t index, const Store& good) {

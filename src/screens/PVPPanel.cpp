@@ -6,6 +6,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -14,13 +15,13 @@ using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::MaterialItemType;
 
 PVPPanel::PVPPanel() {
-  labels_.Add("UI_Function_PVP", &titleText);
-  labels_.Add("UI_Ranking", &rankingText);
-  labels_.Add("UI_Opponents", &opponentsText);
-  labels_.Add("UI_Challenge", &challengeText);
-  labels_.Add("UI_NormalRefresh", &refreshText);
-  labels_.Add("Common_ArenaEntry", &entriesLabel);
-  labels_.Add("UI_SampleHero", &sampleHeroText);
+  labels_.Add(TextKey::UI_Function_PVP, &titleText);
+  labels_.Add(TextKey::UI_Ranking, &rankingText);
+  labels_.Add(TextKey::UI_Opponents, &opponentsText);
+  labels_.Add(TextKey::UI_Challenge, &challengeText);
+  labels_.Add(TextKey::UI_NormalRefresh, &refreshText);
+  labels_.Add(TextKey::Common_ArenaEntry, &entriesLabel);
+  labels_.Add(TextKey::UI_SampleHero, &sampleHeroText);
   // Removed again when the panel goes, so the bus never calls a panel that is gone.
   EventCenter::AddListener(EGameEvent::eGameEvent_RefreshChallenge, this, &PVPPanel::FillChallenges);
   Show();
@@ -61,7 +62,7 @@ bool PVPPanel::HasEntry() const {
 
 bool PVPPanel::CheckEntry() const {
   if (HasEntry()) return true;
-  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_ArenaEntry"));
+  Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_ArenaEntry));
   return false;
 }
 

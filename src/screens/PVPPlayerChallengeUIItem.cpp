@@ -8,6 +8,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::ItemHelper;
@@ -21,8 +22,8 @@ void PVPPlayerChallengeUIItem::SetInfo(std::shared_ptr<FakePlayer> opponent) {
       ItemHelper::HeroItemTypes[static_cast<std::size_t>(player->Id) % ItemHelper::HeroItemTypes.size()];
   headPath = "Textures/Items/" + EnumText(headClass) + "/Head";
   nameText = player->Name;
-  levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {player->Level()});
-  scoreText = FormatText("{0}:{1}", {LanguageSetting::GetString("Common_Score"), player->Score});
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {player->Level()});
+  scoreText = FormatText("{0}:{1}", {LanguageSetting::GetString(TextKey::Common_Score), player->Score});
   bonusText = fmt::format("+{}", SimPVPManager::ChallengeWinCoins);
 }
 

@@ -3,6 +3,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 void PVPPlayerRankUIItem::SetInfo(std::shared_ptr<Player> entry) {
   player = std::move(entry);
@@ -13,6 +14,6 @@ void PVPPlayerRankUIItem::SetInfo(std::shared_ptr<Player> entry) {
   scoreText = std::to_string(player->Score);
   const auto opponent = std::dynamic_pointer_cast<FakePlayer>(player);
   const std::int32_t level = opponent ? opponent->Level() : PlayerManager::Instance()->PlayerLv();
-  levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {level});
-  PlyaerName = opponent ? opponent->Name : LanguageSetting::GetString("UI_MyName");
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {level});
+  PlyaerName = opponent ? opponent->Name : LanguageSetting::GetString(TextKey::UI_MyName);
 }

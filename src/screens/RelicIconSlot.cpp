@@ -7,6 +7,7 @@
 #include "screens/RelicPanel.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::RelicObject;
@@ -38,7 +39,7 @@ void RelicIconSlot::Refresh() {
     countText = FormatText("{0}/{1}", {relic->CurrentDebris, relic->UnlockCost});
     return;
   }
-  levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {relic->CurrentLevel});
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {relic->CurrentLevel});
   const bool top = relic->CurrentLevel >= relic->maxLevel;
   countText = top ? std::string()
                   : FormatText("{0}/{1}", {relic->CurrentDebris,

@@ -11,6 +11,7 @@
 #include "screens/RelicPanel.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -34,9 +35,9 @@ bool IsEquipped(const PlayerManager& player, const RelicObject* relic) {
 }  // namespace
 
 RelicInfoSubPanel::RelicInfoSubPanel(RelicPanel* panel) : panel_(panel) {
-  labels_.Add("UI_RelicCurrentEffect", &currentEffectLabel);
-  labels_.Add("UI_RelicNextEffect", &nextEffectLabel);
-  labels_.Add("Relic_MaxLevel", &topLevelText);
+  labels_.Add(TextKey::UI_RelicCurrentEffect, &currentEffectLabel);
+  labels_.Add(TextKey::UI_RelicNextEffect, &nextEffectLabel);
+  labels_.Add(TextKey::Relic_MaxLevel, &topLevelText);
 }
 
 void RelicInfoSubPanel::Show(RelicType type) {
@@ -58,22 +59,22 @@ void RelicInfoSubPanel::RefreshUI() {
   nameText = GradeNameText(LanguageSetting::GetString(relic->NameKey()), grade);
   gradeText = EnumText(grade);
   gradeTitlePath = "Textures/UI/Other/Title_" + gradeText;
-  levelText = unlocked ? FormatText(LanguageSetting::GetString("Relic_Level"), {relic->CurrentLevel})
-                       : LanguageSetting::GetString("Relic_Locked");
-  currentEffectText = unlocked ? EffectText(relicType, value) : LanguageSetting::GetString("Relic_Locked");
-  nextEffectText = top ? LanguageSetting::GetString("Relic_MaxLevel")
+  levelText = unlocked ? FormatText(LanguageSetting::GetString(TextKey::Relic_Level), {relic->CurrentLevel})
+                       : LanguageSetting::GetString(TextKey::Relic_Locked);
+  currentEffectText = unlocked ? EffectText(relicType, value) : LanguageSetting::GetString(TextKey::Relic_Locked);
+  nextEffectText = top ? LanguageSetting::GetString(TextKey::Relic_MaxLevel)
                        : EffectText(relicType, unlocked ? value + relic->relicBaseValuePerLevel : value);
   iconPath = RelicIconSlot::IconPath(relicType);
   framePath = ItemVsItem::GradeFramePath(grade);
   debrisPath = RelicIconSlot::DebrisPath(relicType);
 
   const bool equipped = IsEquipped(player, relic);
-  equipBtnText = LanguageSetting::GetString(equipped ? "Relic_Unload" : "Relic_Equip");
+  equipBtnText = LanguageSetting::GetString(equipped ? TextKey::Relic_Unload : TextKey::Relic_Equip);
   equipBtnEnabled =
       equipped || (unlocked && static_cast<std::int32_t>(player.EquippedRelics().size()) < player.RelicNumberLimit());
 
   if (unlocked) {
-    upgradeBtnText = LanguageSetting::GetString("Relic_Upgrade");
+    upgradeBtnText = LanguageSetting::GetString(TextKey::Relic_Upgrade);
     upgradeBtnEnabled = player.CheckUngradeRelicCondition(relicType);
     costShown = !top;
     topLevelShown = top;
@@ -81,7 +82,7 @@ void RelicInfoSubPanel::RefreshUI() {
                    : FormatText("{0}/{1}", {relic->CurrentDebris,
                                             relic->UpgradeCost[static_cast<std::size_t>(relic->CurrentLevel)]});
   } else {
-    upgradeBtnText = LanguageSetting::GetString("Relic_Unlock");
+    upgradeBtnText = LanguageSetting::GetString(TextKey::Relic_Unlock);
     upgradeBtnEnabled = player.CheckUnlockRelicCondition(relicType);
     costShown = true;
     topLevelShown = false;

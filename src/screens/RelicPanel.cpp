@@ -12,6 +12,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -36,8 +37,8 @@ bool IsInSlot(const PlayerManager& player, RelicType type) {
 void ConfirmSlotPurchase(std::int32_t price) {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GemNumber() < price) {
-    Engine::Presentation().ShowTip(
-        FormatText(LanguageSetting::GetString("Common_NotEnough"), {LanguageSetting::GetString("HintTitle_Gem")}));
+    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_NotEnough),
+                                              {LanguageSetting::GetString(TextKey::HintTitle_Gem)}));
     return;
   }
   if (player.UnlockRelicSlot()) EventCenter::Broadcast(EGameEvent::eGameEvent_RelicStateChange);
@@ -46,11 +47,11 @@ void ConfirmSlotPurchase(std::int32_t price) {
 }  // namespace
 
 RelicPanel::RelicPanel() : infoPanel(this), gems(MaterialItemType::Gem) {
-  labels_.Add("Common_Relic", &titleText);
-  labels_.Add("UI_RelicEffects", &effectsText);
-  labels_.Add("Common_Unlock", &unlockText);
-  labels_.Add("UI_ChooseRelic", &chooseRelicText);
-  labels_.Add("Common_RelicSlot", &slotText);
+  labels_.Add(TextKey::Common_Relic, &titleText);
+  labels_.Add(TextKey::UI_RelicEffects, &effectsText);
+  labels_.Add(TextKey::Common_Unlock, &unlockText);
+  labels_.Add(TextKey::UI_ChooseRelic, &chooseRelicText);
+  labels_.Add(TextKey::Common_RelicSlot, &slotText);
   for (RelicSlotUIItem& slot : slotItems) slot.Bind(this);
   for (const EventOf<> event : kRefreshEvents) EventCenter::AddListener(event, this, &RelicPanel::RefreshRelicIcon);
   frameListener_ = Engine::Frames().AddFrameListener([this](float dt) {
@@ -129,8 +130,8 @@ void RelicPanel::ShowEquipSelectPanel(int EquipIndex) {
   const PlayerManager& player = *PlayerManager::Instance();
   equipSelectIndex = EquipIndex;
   selectIcons.clear();
-  selectIcons.push_back({RelicType::None, {}, LanguageSetting::GetString("Common_Null"), "Textures/UI/Other/Block",
-                         "Textures/UI/Other/Bg_Unlock"});
+  selectIcons.push_back({RelicType::None, {}, LanguageSetting::GetString(TextKey::Common_Null),
+                         "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock"});
   for (const RelicObject& relic : player.AllRelics()) {
     if (!relic.isUnlock || IsInSlot(player, relic.relicType)) continue;
     selectIcons.push_back({relic.relicType, relic.ItemGrade, LanguageSetting::GetString(relic.NameKey()),
@@ -151,12 +152,12 @@ void RelicPanel::AddEquipLimitButtonClick() {
   if (!player.HasSpaceForRelicSlot()) return;
   const auto [reason, value] = player.CanAddRelicSlot();
   if (reason == PlayerManager::ActionReason::NotEnoughLevel) {
-    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString("Common_Unlock_Function"),
-                                              {value, LanguageSetting::GetString("Common_RelicSlot")}));
+    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_Unlock_Function),
+                                              {value, LanguageSetting::GetString(TextKey::Common_RelicSlot)}));
     return;
   }
   const std::int32_t price = value;
-  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI, LanguageSetting::GetString("Relic_UnlockSlotComfirm"),
-                         MaterialItemType::Gem, price, std::function<void()>([price] { ConfirmSlotPurchase(price); }),
-                         std::function<void()>());
+  EventCenter::Broadcast(EGameEvent::eGameEvent_ShowBuyComfirmUI,
+                         LanguageSetting::GetString(TextKey::Relic_UnlockSlotComfirm), MaterialItemType::Gem, price,
+                         std::function<void()>([price] { ConfirmSlotPurchase(price); }), std::function<void()>());
 }

@@ -6,6 +6,7 @@
 #include "screens/RelicIconSlot.h"
 #include "screens/RelicPanel.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::RelicObject;
 using Vandrel::QM::Core::RelicType;
@@ -37,6 +38,6 @@ void RelicSlotUIItem::OnUnlockBtnClick() const {
   if (SlotIndex == unlocked) {
     if (panel_) panel_->AddEquipLimitButtonClick();
   } else if (SlotIndex > unlocked) {
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Relic_LastSlotLocked"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Relic_LastSlotLocked));
   }
 }

@@ -4,6 +4,7 @@
 #include "core/GameUtil.h"
 #include "support/CountText.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -37,8 +38,8 @@ void RewardListUIControl::ShowRewardList(const std::vector<RewardItem>& entries,
   showsBonus = false;
   visible = true;
   // The missions and the store give no title; the pop-up still says what it is.
-  titleText = title.empty() ? LanguageSetting::GetString("UI_Rewards") : title;
-  closeText = LanguageSetting::GetString("UI_Close");
+  titleText = title.empty() ? LanguageSetting::GetString(TextKey::UI_Rewards) : title;
+  closeText = LanguageSetting::GetString(TextKey::UI_Close);
 }
 
 void RewardListUIControl::ShowBuffReward(const AttributeMap& attributes) {
@@ -52,9 +53,9 @@ void RewardListUIControl::ShowBuffReward(const AttributeMap& attributes) {
   }
   showsBonus = true;
   visible = true;
-  bonusCaption = LanguageSetting::GetString("UI_BonusAttributes");
+  bonusCaption = LanguageSetting::GetString(TextKey::UI_BonusAttributes);
   titleText = bonusCaption;
-  closeText = LanguageSetting::GetString("UI_Close");
+  closeText = LanguageSetting::GetString(TextKey::UI_Close);
 }
 
 void RewardListUIControl::OnCloseClick() {

@@ -7,6 +7,7 @@
 #include "screens/RunesUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::RuneInfoData;
 
@@ -19,12 +20,12 @@ void ShowNotEnough(const char* materialKey) {
 }  // namespace
 
 RunesGetPanel::RunesGetPanel() {
-  labels_.Add("UI_RuneOffer", &titleText);
-  labels_.Add("UI_NormalRefresh", &normalRefreshText);
-  labels_.Add("UI_SpecialRefresh", &specialRefreshText);
-  labels_.Add("UI_Free", &freeText);
-  labels_.Add("UI_Taken", &takenText);
-  labels_.Add("Jewel_Unlock", &buyText);
+  labels_.Add(TextKey::UI_RuneOffer, &titleText);
+  labels_.Add(TextKey::UI_NormalRefresh, &normalRefreshText);
+  labels_.Add(TextKey::UI_SpecialRefresh, &specialRefreshText);
+  labels_.Add(TextKey::UI_Free, &freeText);
+  labels_.Add(TextKey::UI_Taken, &takenText);
+  labels_.Add(TextKey::Jewel_Unlock, &buyText);
   ShowOffer();
 }
 
@@ -46,7 +47,7 @@ void RunesGetPanel::ShowOffer() {
 void RunesGetPanel::OnNormalRefreshClick() {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.CoinNumber() < player.GetRuneNormalRefreshCost()) {
-    ShowNotEnough("Common_Coin");
+    ShowNotEnough(TextKey::Common_Coin);
     return;
   }
   player.RuneNormalRefresh();
@@ -57,7 +58,7 @@ void RunesGetPanel::OnNormalRefreshClick() {
 void RunesGetPanel::OnSpecialRefreshClick() {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GemNumber() < player.GetRuneSpecialRefreshCost()) {
-    ShowNotEnough("Common_Gem");
+    ShowNotEnough(TextKey::Common_Gem);
     return;
   }
   player.RuneSpecialRefresh();
@@ -85,7 +86,7 @@ void RunesGetPanel::OnBuyClick() {
   const auto offer = player.RollDataInfo();
   if (*infoIndex >= offer.size()) return;
   if (player.AncientDebrisNumber() < offer[*infoIndex].buyCost) {
-    ShowNotEnough("Common_AncientDebris");
+    ShowNotEnough(TextKey::Common_AncientDebris);
     return;
   }
   player.ExchangeRune(static_cast<std::int32_t>(*infoIndex));

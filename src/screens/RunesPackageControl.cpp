@@ -5,6 +5,7 @@
 #include "screens/RunesUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::AttributeMap;
 using Vandrel::QM::Core::AttributeType;
@@ -16,7 +17,7 @@ RunesPackageControl::RunesPackageControl(std::shared_ptr<RuneObject> rune) : run
   hasIcon = player.RuneData().count(this->rune->RuneMarker) > 0;
   iconPath = hasIcon ? IconPath(this->rune->RuneMarker) : std::string();
   gradeFramePath = ItemVsItem::GradeFramePath(this->rune->Grade);
-  levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {this->rune->SubLevel()});
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {this->rune->SubLevel()});
   isEquipped = player.EquipedRune() == this->rune;
   isSelected = RunesUIControl::currentRune == this->rune;
 }

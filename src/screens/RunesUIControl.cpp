@@ -8,6 +8,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::EnumFromName;
 using Vandrel::QM::Core::ItemGrade;
@@ -36,16 +37,16 @@ std::optional<ItemGrade> RunesUIControl::GroupGrade(const std::string& runeType)
 
 RunesUIControl::RunesUIControl() {
   gInstance = this;
-  labels_.Add("Common_Rune", &screenTitle);
-  labels_.Add("Rune_Assemble", &equipTabText);
-  labels_.Add("Common_Upgrade", &upgradeTabText);
-  labels_.Add("UI_Breakdown", &breakTabText);
-  labels_.Add("UI_Explore", &exploreTabText);
-  labels_.Add("UI_RuneOffer", &offerText);
-  labels_.Add("Common_Upgrade", &upgradeText);
-  labels_.Add("UI_Breakdown", &breakText);
-  labels_.Add("UI_UpgradeCost", &costLabel);
-  labels_.Add("UI_BreakdownGain", &gainLabel);
+  labels_.Add(TextKey::Common_Rune, &screenTitle);
+  labels_.Add(TextKey::Rune_Assemble, &equipTabText);
+  labels_.Add(TextKey::Common_Upgrade, &upgradeTabText);
+  labels_.Add(TextKey::UI_Breakdown, &breakTabText);
+  labels_.Add(TextKey::UI_Explore, &exploreTabText);
+  labels_.Add(TextKey::UI_RuneOffer, &offerText);
+  labels_.Add(TextKey::Common_Upgrade, &upgradeText);
+  labels_.Add(TextKey::UI_Breakdown, &breakText);
+  labels_.Add(TextKey::UI_UpgradeCost, &costLabel);
+  labels_.Add(TextKey::UI_BreakdownGain, &gainLabel);
   ShowView(RunesUIStatus::runesEquip);
 }
 
@@ -84,7 +85,7 @@ void RunesUIControl::OnEquipBtnClick() {
   if (status != RunesUIStatus::runesEquip) return;
   PlayerManager& player = *PlayerManager::Instance();
   if (!currentRune) {
-    ShowTip("Rune_NotSelect");
+    ShowTip(TextKey::Rune_NotSelect);
     return;
   }
   if (player.EquipedRune() == currentRune) {
@@ -101,7 +102,7 @@ void RunesUIControl::OnEquipBtnClick() {
 void RunesUIControl::OnUpgradeBtnClick() {
   if (status != RunesUIStatus::runesUpgrade) return;
   if (!currentRune) {
-    ShowTip("Rune_NotSelect");
+    ShowTip(TextKey::Rune_NotSelect);
     return;
   }
   if (PlayerManager::Instance()->UpgradeRune(currentRune->RuneId)) {
@@ -114,7 +115,7 @@ void RunesUIControl::OnUpgradeBtnClick() {
 void RunesUIControl::OnBreakBtnClick() {
   if (status != RunesUIStatus::runesBreak) return;
   if (!currentRune) {
-    ShowTip("Rune_NotSelect");
+    ShowTip(TextKey::Rune_NotSelect);
     return;
   }
   PlayerManager::Instance()->BreakdownRune(currentRune->RuneId);
@@ -163,7 +164,7 @@ void RunesUIControl::RefreshList() {
 void RunesUIControl::RefreshPanel() {
   const PlayerManager& player = *PlayerManager::Instance();
   const RuneObject* rune = currentRune.get();
-  titleText = LanguageSetting::GetString(rune ? rune->NameKey() : std::string("Rune_Attribute"));
+  titleText = LanguageSetting::GetString(rune ? rune->NameKey() : std::string(TextKey::Rune_Attribute));
   selectedIconPath = rune ? RunesPackageControl::IconPath(rune->RuneMarker) : DefaultIconPath;
   selectedFramePath = rune ? ItemVsItem::GradeFramePath(rune->Grade) : std::string();
   levelText.clear();
@@ -173,11 +174,11 @@ void RunesUIControl::RefreshPanel() {
   } else {
     RunesPackageControl::ShowAttributes(attributeLines, rune->AttackPlus(), rune->HealthPlus(), rune->DefensePlus(),
                                         rune->extraAttributes);
-    levelText = FormatText(LanguageSetting::GetString("UI_Lv"), {rune->SubLevel()});
-    maxLevelText = FormatText(LanguageSetting::GetString("UI_RuneMaxLevel"), {rune->MaxSubLevel()});
+    levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {rune->SubLevel()});
+    maxLevelText = FormatText(LanguageSetting::GetString(TextKey::UI_RuneMaxLevel), {rune->MaxSubLevel()});
   }
   const bool selectedIsEquipped = rune != nullptr && player.EquipedRune() == currentRune;
-  equipBtnText = LanguageSetting::GetString(selectedIsEquipped ? "Relic_Unload" : "Rune_Assemble");
+  equipBtnText = LanguageSetting::GetString(selectedIsEquipped ? TextKey::Relic_Unload : TextKey::Rune_Assemble);
   equipBtnPath = selectedIsEquipped ? RedButtonPath : GreenButtonPath;
   costText = rune && !rune->IsMaxLevel() ? std::to_string(rune->OrderCost()) : kNoValue;
   gainText = rune ? std::to_string(rune->breakdownFinalGain()) : kNoValue;

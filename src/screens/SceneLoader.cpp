@@ -6,6 +6,7 @@
 #include "engine/GameLog.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 void SceneLoader::Start() {
   GameLog::SetEnabled(false);
@@ -21,7 +22,7 @@ void SceneLoader::OnStartClick() {
   loadingVisible = true;
   loading_ = true;
   Engine::Device().SceneLoader().BeginLoad();
-  loadingText = FormatText(LanguageSetting::GetString("UI_Loading"), {nowprocess});
+  loadingText = FormatText(LanguageSetting::GetString(TextKey::UI_Loading), {nowprocess});
 }
 
 void SceneLoader::Update() {
@@ -31,7 +32,7 @@ void SceneLoader::Update() {
   const int target = progress >= 0.9f ? 100 : static_cast<int>(progress * 100.0f);
   if (nowprocess < target) ++nowprocess;
   progressBarValue = std::max(static_cast<float>(nowprocess) / 100.0f, MinimumBar);
-  loadingText = FormatText(LanguageSetting::GetString("UI_Loading"), {nowprocess});
+  loadingText = FormatText(LanguageSetting::GetString(TextKey::UI_Loading), {nowprocess});
   if (nowprocess >= 100 && autoEnterScene) ActivateScene();
 }
 

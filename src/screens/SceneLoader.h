@@ -2,6 +2,7 @@
 #include <string>
 
 #include "support/LabelLocal.h"
+#include "support/TextKeys.h"
 
 // The boot screen: a start button, then the main scene loads in the
 // background while the bar climbs one percent a frame towards the loading
@@ -32,6 +33,6 @@ class SceneLoader {
  private:
   void ActivateScene();
 
-  LabelLocal startLabel_{"UI_Start", &startText};
+  LabelLocal startLabel_{TextKey::UI_Start, &startText};
   bool loading_ = false;
 };

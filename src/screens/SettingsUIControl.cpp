@@ -4,16 +4,17 @@
 
 #include "engine/Engine.h"
 #include "support/LanguageSetting.h"
+#include "support/TextKeys.h"
 #include "support/UserDataManage.h"
 
 SettingsUIControl::SettingsUIControl()
     : languages{{{Localize::Chinese, {}, false},
                  {Localize::English, {}, false},
                  {Localize::TraditionalChinese, {}, false}}} {
-  AddLabel("UI_Settings", &titleText);
-  AddLabel("UI_Sound", &soundLabelText);
-  AddLabel("UI_Language", &languageLabelText);
-  AddLabel("UI_Close", &closeText);
+  AddLabel(TextKey::UI_Settings, &titleText);
+  AddLabel(TextKey::UI_Sound, &soundLabelText);
+  AddLabel(TextKey::UI_Language, &languageLabelText);
+  AddLabel(TextKey::UI_Close, &closeText);
   for (auto& choice : languages) {
     AddLabel(("Language_" + std::string(LocalizeName(choice.language))).c_str(), &choice.name);
   }
@@ -49,7 +50,7 @@ void SettingsUIControl::OnCloseClick() { isOpen = false; }
 
 void SettingsUIControl::RefreshSound() {
   isSoundOn = UserDataManage::IsOpenSound();
-  soundText = LanguageSetting::GetString(isSoundOn ? "UI_On" : "UI_Off");
+  soundText = LanguageSetting::GetString(isSoundOn ? TextKey::UI_On : TextKey::UI_Off);
 }
 
 void SettingsUIControl::RefreshMarks() {

@@ -7,6 +7,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -46,7 +47,7 @@ void TapBotton::OnClick() {
   if (isSelected) return;
   RefreshAvailable();
   if (!isAvailable) {
-    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString("Common_Unlock_Function"),
+    Engine::Presentation().ShowTip(FormatText(LanguageSetting::GetString(TextKey::Common_Unlock_Function),
                                               {GeneralSettings::GetFunctionUnlockLv(functionType), ""}));
     return;
   }

@@ -10,6 +10,7 @@
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -76,11 +77,11 @@ void TreasureUpgradeUIControl::InitPageInfo() {
   // Taken first, so that a started upgrade shows its time at once.
   isUpgrading = info.isUpgrading;
   speedUpBtnShown = false;
-  currentLevelText = FormatText(LanguageSetting::GetString("UI_ChestCurrentLevel"), {player.TreasureLv()});
+  currentLevelText = FormatText(LanguageSetting::GetString(TextKey::UI_ChestCurrentLevel), {player.TreasureLv()});
   FillOddsTexts(info.genGradeProbablityDict, currentOddsTexts);
   shownOrderMarks = 0;
   if (info.isMaxLv) {
-    nextLevelText = LanguageSetting::GetString("UI_ChestMaxLevel");
+    nextLevelText = LanguageSetting::GetString(TextKey::UI_ChestMaxLevel);
     upgradeBtnShown = buyBtnShown = timeGroupShown = false;
     nextOddsTexts.fill("0%");
     return;
@@ -104,7 +105,7 @@ void TreasureUpgradeUIControl::InitPageInfo() {
   orderBarWidth = info.orderCount > 0 ? static_cast<float>(info.purchasedOrderCount) /
                                             static_cast<float>(info.orderCount) * OrderBarWidth
                                       : OrderBarWidth;
-  nextLevelText = FormatText(LanguageSetting::GetString("UI_ChestNextLevel"), {player.TreasureLv() + 1});
+  nextLevelText = FormatText(LanguageSetting::GetString(TextKey::UI_ChestNextLevel), {player.TreasureLv() + 1});
 }
 
 void TreasureUpgradeUIControl::UpdateTime() {
@@ -143,7 +144,7 @@ void TreasureUpgradeUIControl::OnBuyBtnClick() {
   PlayerManager& player = *PlayerManager::Instance();
   if (player.CoinNumber() < needPrice) {
     PlaySound(AudioType::CantBuy);
-    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Coin"));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_Coin));
     return;
   }
   PlaySound(AudioType::Click);
@@ -189,7 +190,7 @@ void TreasureUpgradeUIControl::RefreshPicker() {
 void TreasureUpgradeUIControl::OnComfirmSpeedUpBtnClick() {
   if (nowBoosterNum == 0) {
     PlaySound(AudioType::CantBuy);
-    Engine::Presentation().ShowTip(LanguageSetting::GetString("Treasure_NoBooster"));
+    Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Treasure_NoBooster));
     return;
   }
   speedNodeShown = false;

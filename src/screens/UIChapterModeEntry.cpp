@@ -5,16 +5,17 @@
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::BattleMode;
 
 UIChapterModeEntry::UIChapterModeEntry() {
-  labels_.Add("UI_Chapter", &titleText);
-  labels_.Add("UI_Fight", &fightText);
-  labels_.Add("UI_LevelRewards", &levelRewardsText);
-  labels_.Add("UI_ChapterReward", &chapterRewardText);
+  labels_.Add(TextKey::UI_Chapter, &titleText);
+  labels_.Add(TextKey::UI_Fight, &fightText);
+  labels_.Add(TextKey::UI_LevelRewards, &levelRewardsText);
+  labels_.Add(TextKey::UI_ChapterReward, &chapterRewardText);
   EventCenter::AddListener(EGameEvent::eGameEvent_ChapterModeInfoUpdate, this, &UIChapterModeEntry::Refresh);
   Refresh();
 }
@@ -29,7 +30,7 @@ void UIChapterModeEntry::Refresh() {
   isFightButtonShown = !player.IsChapterModePassed();
   levelRewards = MakeRewardWidgets(player.ChapterLevelRewards());
   chapterRewards = MakeRewardWidgets(player.ChapterRewards());
-  levelText = FormatText(LanguageSetting::GetString("UI_Level"), {player.ChapterLevelName()});
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Level), {player.ChapterLevelName()});
 }
 
 void UIChapterModeEntry::OnFightBtnClick() {

@@ -6,18 +6,19 @@
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::BattleMode;
 
 UIEliteModeEntry::UIEliteModeEntry() {
-  labels_.Add("Common_EliteModeName", &titleText);
-  labels_.Add("UI_Fight", &fightText);
-  labels_.Add("UI_FirstWinRewards", &firstWinRewardsText);
-  labels_.Add("UI_QuickWin", &quickWinText);
-  labels_.Add("UI_Free", &freeText);
-  labels_.Add("UI_Confirm", &confirmText);
+  labels_.Add(TextKey::Common_EliteModeName, &titleText);
+  labels_.Add(TextKey::UI_Fight, &fightText);
+  labels_.Add(TextKey::UI_FirstWinRewards, &firstWinRewardsText);
+  labels_.Add(TextKey::UI_QuickWin, &quickWinText);
+  labels_.Add(TextKey::UI_Free, &freeText);
+  labels_.Add(TextKey::UI_Confirm, &confirmText);
   EventCenter::AddListener(EGameEvent::eGameEvent_EliteModeInfoUpdate, this, &UIEliteModeEntry::Refresh);
   EventCenter::AddListener(EGameEvent::eGameEvent_BattleEliteMode, this, &UIEliteModeEntry::OnBattleEliteMode);
   EventCenter::AddListener(EGameEvent::eGameEvent_ClickMopBtnClick, this, &UIEliteModeEntry::OnClickMopBtnClick);
@@ -35,7 +36,7 @@ UIEliteModeEntry::~UIEliteModeEntry() {
 void UIEliteModeEntry::Refresh() {
   const PlayerManager& player = *PlayerManager::Instance();
   firstWinRewards = MakeRewardWidgets(player.EliteModeCurLevelFirstWinRewards());
-  levelText = FormatText(LanguageSetting::GetString("UI_Level"), {player.EliteModeCurLevelID()});
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Level), {player.EliteModeCurLevelID()});
 }
 
 void UIEliteModeEntry::OnFightBtnClick() {
@@ -59,7 +60,7 @@ void UIEliteModeEntry::OnClickMopBtnClick(std::int32_t level, std::int32_t price
   isFreeShown = price <= 0;
   priceText = std::to_string(price);
   quickWinRewards = MakeRewardWidgets(nowRewards);
-  remainingCountText = FormatText(LanguageSetting::GetString("Common_Remaining_Count"),
+  remainingCountText = FormatText(LanguageSetting::GetString(TextKey::Common_Remaining_Count),
                                   {player.GetEliteModeQuickWinSurplusCount()});
   isQuickWinPanelShown = true;
 }
@@ -68,7 +69,7 @@ void UIEliteModeEntry::OnQuickWinConfirmBtnClick() {
   if (!isQuickWinPanelShown) return;
   PlayerManager& player = *PlayerManager::Instance();
   if (player.GemNumber() < gemCost) {
-    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText("Common_Gem"));
+    Engine::Presentation().ShowTip(LanguageSetting::NotEnoughText(TextKey::Common_Gem));
     return;
   }
   isQuickWinPanelShown = false;

@@ -1,18 +1,19 @@
 #include "screens/UIStore.h"
 
 #include "economy/StoreExchange.h"
+#include "support/TextKeys.h"
 
 using Vandrel::QM::Core::StoreExchangeSettings;
 
 UIStore::UIStore() {
-  labels_.Add("UI_StoreCoins", &tabTexts[goldItem]);
-  labels_.Add("UI_StoreMaterials", &tabTexts[diamondItem]);
-  labels_.Add("UI_StoreMystery", &tabTexts[dailyItem]);
-  labels_.Add("UI_RenewIn", &countdownLabel);
-  labels_.Add("UI_Buy", &buyText);
-  labels_.Add("UI_Bought", &boughtText);
-  labels_.Add("UI_Exchange", &exchangeText);
-  labels_.Add("UI_SoldOut", &soldOutText);
+  labels_.Add(TextKey::UI_StoreCoins, &tabTexts[goldItem]);
+  labels_.Add(TextKey::UI_StoreMaterials, &tabTexts[diamondItem]);
+  labels_.Add(TextKey::UI_StoreMystery, &tabTexts[dailyItem]);
+  labels_.Add(TextKey::UI_RenewIn, &countdownLabel);
+  labels_.Add(TextKey::UI_Buy, &buyText);
+  labels_.Add(TextKey::UI_Bought, &boughtText);
+  labels_.Add(TextKey::UI_Exchange, &exchangeText);
+  labels_.Add(TextKey::UI_SoldOut, &soldOutText);
   for (const auto& row : StoreExchangeSettings::Get().coinExchangeRows) coinRows.emplace_back(row.gemNum);
   OnTabClick(dailyItem);
 }

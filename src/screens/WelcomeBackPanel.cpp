@@ -7,6 +7,7 @@
 #include "screens/TreasureUpgradeUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 #include "support/UserDataManage.h"
 
 using Vandrel::QM::Core::GameUtil;
@@ -21,7 +22,7 @@ std::string Text(const char* key, std::initializer_list<FormatArg> args) {
 
 std::string AwayText(std::int64_t awayMicros) {
   const std::int64_t minutes = awayMicros / kMicrosPerSecond / 60;
-  return Text("UI_AwayFor", {Text("UI_HoursMinutes", {minutes / 60, minutes % 60})});
+  return Text(TextKey::UI_AwayFor, {Text(TextKey::UI_HoursMinutes, {minutes / 60, minutes % 60})});
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void WelcomeBackPanel::RememberExit() { UserDataManage::SetLastExitTime(Engine::
 void WelcomeBackPanel::Fill(std::int64_t awayMicros) {
   PlayerManager& player = *PlayerManager::Instance();
   shown = true;
-  titleText = LanguageSetting::GetString("UI_WelcomeBack");
-  closeText = LanguageSetting::GetString("UI_Continue");
+  titleText = LanguageSetting::GetString(TextKey::UI_WelcomeBack);
+  closeText = LanguageSetting::GetString(TextKey::UI_Continue);
   awayText = AwayText(awayMicros);
 
   // The upgrade finishes at the facade's next once-a-second check; the panel comes first.
@@ -48,15 +49,16 @@ void WelcomeBackPanel::Fill(std::int64_t awayMicros) {
   if (upgrade.isUpgrading) {
     const int next = player.TreasureLv() + 1;
     const float left = upgrade.UpgradeTimeLeft();
-    lines.push_back(left <= 0.0f ? Text("UI_WelcomeUpgradeDone", {next})
-                                 : Text("UI_WelcomeUpgradeLeft", {next, TreasureUpgradeUIControl::TimeText(left)}));
+    lines.push_back(left <= 0.0f
+                        ? Text(TextKey::UI_WelcomeUpgradeDone, {next})
+                        : Text(TextKey::UI_WelcomeUpgradeLeft, {next, TreasureUpgradeUIControl::TimeText(left)}));
   }
   if (player.IsRuneUnlocked()) {
     if (const int essence = player.CheckCurrentRuneExplore(); essence >= 1) {
-      lines.push_back(Text("UI_WelcomeEssence", {essence}));
+      lines.push_back(Text(TextKey::UI_WelcomeEssence, {essence}));
     }
   }
   const DateTime exit = DateTime::Now() - TimeSpan(awayMicros * (TimeSpan::TicksPerSecond / kMicrosPerSecond));
-  if (exit.Date() != DateTime::Today()) lines.push_back(LanguageSetting::GetString("UI_WelcomeNewDay"));
-  if (exit < GameUtil::WeekStartTime()) lines.push_back(LanguageSetting::GetString("UI_WelcomeNewWeek"));
+  if (exit.Date() != DateTime::Today()) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewDay));
+  if (exit < GameUtil::WeekStartTime()) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewWeek));
 }

@@ -7,6 +7,7 @@
 
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
+#include "support/TextKeys.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::optional<CountUnit> ParseUnit(std::string_view entry) {
 }  // namespace
 
 std::vector<CountUnit> CurrentCountUnits() {
-  const std::string text = LanguageSetting::GetString("UI_CountUnits");
+  const std::string text = LanguageSetting::GetString(TextKey::UI_CountUnits);
   std::vector<CountUnit> units;
   for (std::string_view rest = text; !rest.empty();) {
     const std::size_t comma = rest.find(',');

@@ -13,6 +13,7 @@
 #include "engine/GameLog.h"
 #include "support/TextFormat.h"
 #include "support/LabelLocal.h"
+#include "support/TextKeys.h"
 #include "support/UserDataManage.h"
 
 namespace {
@@ -122,7 +123,7 @@ void LanguageSetting::SetLanguageAndRefresh(Localize language) {
 }
 
 std::string LanguageSetting::NotEnoughText(std::string_view materialNameKey) {
-  return FormatText(GetString("Common_NotEnough"), {GetString(materialNameKey)});
+  return FormatText(GetString(TextKey::Common_NotEnough), {GetString(materialNameKey)});
 }
 
 Localize LanguageSetting::Language() {

@@ -99,7 +99,10 @@ TEST_F(TablesCheckTest, ValuesThatWouldStallOrMisleadTheRulesAreNamed) {
     t["8"]["missionType"] = "3";
     t["8"]["targetValue"] = "500";
   });
-  EditTable("Config/Localization/English_Common", [](Json& t) { t.erase("Common_NotEnough"); });
+  EditTable("Config/Localization/English_Common", [](Json& t) {
+    t.erase("Common_NotEnough");
+    t.erase("UI_Breakdown");  // a key only a screen names
+  });
 
   const CliRun run = Check();
   EXPECT_EQ(run.exitCode, 1);
@@ -112,6 +115,7 @@ TEST_F(TablesCheckTest, ValuesThatWouldStallOrMisleadTheRulesAreNamed) {
            "Attributes_Missions, row \"7\", column \"missionType\": 11 is not a mission kind 1 to 10",
            "Attributes_Missions, row \"8\", column \"targetValue\": a mission of kind 3 never gets past 499",
            "Config/Localization/English_Common, row \"Common_NotEnough\": no such key",
+           "Config/Localization/English_Common, row \"UI_Breakdown\": no such key",
        }) {
     EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
   }
