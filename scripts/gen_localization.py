@@ -456,6 +456,7 @@ FIXED = OrderedDict([
     ("Common_Badge", T("Badges", "徽章", "徽章")),
     ("Common_Relic", MATERIAL_NAMES["Relic"]),
     ("Common_EliteModeName", T("Elite", "精英", "精英")),
+    ("UI_EliteLevelName", T("Elite Level {0}", "精英第{0}关", "精英第{0}關")),
     ("Common_GuardModeName", T("Guard", "守卫", "守衛")),
     ("Common_HeroRoadModeName", T("Hero Road", "英雄之路", "英雄之路")),
     ("Common_AttributesIntro_Title", T("Attributes", "属性说明", "屬性說明")),

@@ -111,6 +111,7 @@ class AdventureView final : public ui::Screen {
   }
 
   void DrawEliteList(ui::Ui& ui) {
+    elite_.FollowLanguage();
     const ui::Rect panel{10, kTop + 10, 520, kBottom - kTop - 20};
     if (ui.Panel(panel)) elite_.OnListCloseBtnClick();
     ui.Text({panel.x, panel.y + 10, panel.w, 40}, elite_.titleText, {.size = ui::kLarge, .align = ui::Align::Center});
@@ -132,12 +133,17 @@ class AdventureView final : public ui::Screen {
     ui.Text({r.x + 76, r.y + 10, 240, 30}, row.nameText, {.size = ui::kLarge});
     ui::DrawRewardWidgets(ui, r.x + 76, r.y + 50, 56, row.rewards, r.w - 230);
     const ui::Rect action{r.Right() - 140, r.y + (r.h - 56) / 2, 128, 56};
+    // With both a quick win and a fight on offer they share the action column, one above the other.
+    const bool both = row.isQuickWinBtnShown && row.isFightBtnShown;
+    const ui::Rect quickWin = both ? action.Moved(0, -32) : action;
+    const ui::Rect fight = both ? action.Moved(0, 32) : action;
     const std::string id = "row" + std::to_string(row.levelID);
     if (row.isPassMarkerShown) {
       ui.Text(action, row.passText, {.size = ui::kLarge, .color = ui::theme::kGreen, .align = ui::Align::Center});
     }
     if (row.isQuickWinBtnShown &&
-        ui.Button(action, row.quickWinText + " " + row.costText, {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = id})) {
+        ui.Button(quickWin, row.quickWinText + " " + row.costText,
+                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = id})) {
       row.OnQuickWinBtnClick();
     }
     ui::RedDot(ui, action, row.isQuickWinBtnShown && ReadyMarks::IsReady(ReadyMarks::Mark::FreeQuickWin));
@@ -145,7 +151,6 @@ class AdventureView final : public ui::Screen {
       ui.Text(action, row.lockText, {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (row.isFightBtnShown) {
-      const ui::Rect fight = row.isQuickWinBtnShown ? action.Moved(-140, 0) : action;
       if (ui.Button(fight, row.fightText, {.kind = ui::ButtonKind::Green, .enabled = row.isFightBtnEnabled, .id = id + "f"})) {
         row.OnFightBtnClick();
       }

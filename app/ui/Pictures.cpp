@@ -438,6 +438,19 @@ void Marker(Ui& ui, Rect r, const Paint& paint) {
   ui.Circle({c.x, c.y - s * 0.35f}, s * 0.28f, paint(theme::kTextDark));
 }
 
+// An elite level's crest: a shield whose colour deepens with its number. No digits: the pictures are
+// numbered one above the level they stand for, and the row's name already says the level.
+void EliteCrest(Ui& ui, Rect r, std::string_view number, const Paint& paint) {
+  int level = 0;
+  for (const char c : number) level = c >= '0' && c <= '9' ? std::min(level * 10 + (c - '0'), 99) : level;
+  const float t = std::min(static_cast<float>(level) / 21.0f, 1.0f);
+  const ImVec2 c = r.Center();
+  const float s = std::min(r.w, r.h) * 0.46f;
+  Shield(ui, c, s, paint(Mix(Rgb(80, 130, 200), Rgb(200, 50, 60), t)));
+  Shield(ui, c, s * 0.8f, paint(Mix(Rgb(40, 70, 120), Rgb(110, 20, 30), t)));
+  FillStar(ui, {c.x, c.y - s * 0.1f}, s * 0.4f, paint(Mix(theme::kGold, theme::kWhite, 1.0f - t)));
+}
+
 void Unknown(Ui& ui, Rect r, std::string_view path, const Paint& paint) {
   const std::size_t slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -522,6 +535,7 @@ void DrawPicture(Ui& ui, Rect r, std::string_view path, const PictureStyle& styl
     return GradedShape(ui, r, LettersOf(last.substr(0, last.find('_'))), GradeInPath(last), 5, theme::kGold, paint);
   }
   if (last.starts_with("Title_")) return GradedShape(ui, r, last.substr(6), GradeInPath(last), 0, theme::kGold, paint);
+  if (rest.starts_with("UI/EliteLevel/")) return EliteCrest(ui, r, last, paint);
   if (last.starts_with("Icon_ImageIcon_Medal_")) {
     const std::string_view metal = last.substr(21);
     const Color color = metal == "Gold" ? theme::kGold : metal == "Silver" ? Rgb(200, 205, 215) : Rgb(205, 127, 50);

@@ -24,7 +24,7 @@ EliteModeUIItem::~EliteModeUIItem() {
 
 void EliteModeUIItem::Refresh() {
   PlayerManager& player = *PlayerManager::Instance();
-  nameText = LanguageSetting::GetString(TextKey::Common_EliteModeName) + "_" + std::to_string(levelID);
+  nameText = FormatText(LanguageSetting::GetString(TextKey::UI_EliteLevelName), {levelID});
   picturePath = PicturePrefix + std::to_string(levelID + 1);
   const EliteLevelRow row = player.GetEliteModeLevelRow(levelID);
   const bool beaten = row.state == EliteLevelRow::State::Beaten;

@@ -5,6 +5,7 @@
 
 #include "battle/UIRewardItem.h"
 #include "screens/LabelSet.h"
+#include "screens/LanguageWatch.h"
 
 // One row of the elite level list: what the level pays and what the player
 // may do with it now (quick win, fight, or nothing yet). It follows the elite
@@ -20,6 +21,10 @@ class EliteModeUIItem {
 
   // On creation, show and eGameEvent_EliteModeInfoUpdate.
   void Refresh();
+  // Builds the texts again after a language change (the name carries the level).
+  void FollowLanguage() {
+    if (language_.Changed()) Refresh();
+  }
   // Raises eGameEvent_ClickMopBtnClick with the level and its price while offered.
   void OnQuickWinBtnClick() const;
   // Raises eGameEvent_BattleEliteMode while the level can be fought.
@@ -41,4 +46,5 @@ class EliteModeUIItem {
 
  private:
   LabelSet labels_;
+  LanguageWatch language_;
 };

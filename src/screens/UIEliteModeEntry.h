@@ -24,6 +24,10 @@ class UIEliteModeEntry {
 
   // On show and on eGameEvent_EliteModeInfoUpdate.
   void Refresh();
+  // Every frame the list is shown: its rows' texts follow a language change.
+  void FollowLanguage() {
+    for (const auto& row : rows) row->FollowLanguage();
+  }
   // Opens the level list; the first time it creates the rows of levels 1 to 20.
   void OnFightBtnClick();
   void OnListCloseBtnClick();

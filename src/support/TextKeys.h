@@ -62,6 +62,7 @@ inline constexpr char Common_Rune[] = "Common_Rune";
 inline constexpr char Common_Badge[] = "Common_Badge";
 inline constexpr char Common_Relic[] = "Common_Relic";
 inline constexpr char Common_EliteModeName[] = "Common_EliteModeName";
+inline constexpr char UI_EliteLevelName[] = "UI_EliteLevelName";
 inline constexpr char Common_GuardModeName[] = "Common_GuardModeName";
 inline constexpr char Common_HeroRoadModeName[] = "Common_HeroRoadModeName";
 inline constexpr char Common_AttributesIntro_Title[] = "Common_AttributesIntro_Title";
@@ -436,7 +437,7 @@ inline constexpr char Mission_Name_8[] = "Mission_Name_8";
 inline constexpr char Mission_Name_9[] = "Mission_Name_9";
 inline constexpr char Mission_Name_10[] = "Mission_Name_10";
 
-inline constexpr std::array<std::string_view, 428> kAll{
+inline constexpr std::array<std::string_view, 429> kAll{
     Common_NotEnough,
     Common_NotEnoughChest,
     Common_NotEnoughJewelKey,
@@ -492,6 +493,7 @@ inline constexpr std::array<std::string_view, 428> kAll{
     Common_Badge,
     Common_Relic,
     Common_EliteModeName,
+    UI_EliteLevelName,
     Common_GuardModeName,
     Common_HeroRoadModeName,
     Common_AttributesIntro_Title,

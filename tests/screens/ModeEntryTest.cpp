@@ -88,12 +88,22 @@ class EliteEntryTest : public ModeEntryTest {
   std::vector<std::size_t> shownRewards;
 };
 
+TEST_F(EliteEntryTest, TheRowsFollowALanguageChange) {
+  LanguageSetting::SetLanguageAndRefresh(Localize::Chinese);
+  entry->FollowLanguage();
+  EXPECT_EQ(Row(12).nameText, "精英第12关");
+  EXPECT_EQ(Row(1).fightText, "战斗");
+  LanguageSetting::SetLanguageAndRefresh(Localize::English);
+  entry->FollowLanguage();
+  EXPECT_EQ(Row(12).nameText, "Elite Level 12");
+}
+
 TEST_F(EliteEntryTest, TheListShowsEachLevelByTheRules) {
   EXPECT_EQ(entry->levelText, "Level 2");
   EXPECT_EQ(Numbers(entry->firstWinRewards), (std::vector<std::string>{"70", "22"}));
   ASSERT_TRUE(entry->isListShown);
   ASSERT_EQ(entry->rows.size(), 20u);
-  EXPECT_EQ(Row(1).nameText, "Elite_1");
+  EXPECT_EQ(Row(1).nameText, "Elite Level 1");
   EXPECT_EQ(Row(1).picturePath, "Textures/UI/EliteLevel/2");
 
   // Level 1, just beaten: its quick-win rewards and the free quick win in place of the pass marker.

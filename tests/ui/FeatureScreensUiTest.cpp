@@ -73,6 +73,11 @@ TEST_F(FeatureScreensUiTest, TheExploreTabShowsTheRuneExplorationAndTheHeroRoad)
   EXPECT_TRUE(std::filesystem::exists(dir + "/explore-tab.png"));
 }
 
+TEST_F(FeatureScreensUiTest, TheEliteListFitsItsActionsAndFollowsTheLanguage) {
+  const CliRun run = RunScript(Script("elite-list.txt"), "--time \"2026-01-05 10:00:00\"");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST_F(FeatureScreensUiTest, AStartTimeThatIsNoLocalTimeIsRefused) {
   const CliRun run = RunScript(WriteScript("quit\n"), "--time \"2026-13-05 10:00\"");
   EXPECT_EQ(run.exitCode, 2);
