@@ -124,6 +124,7 @@ void DrawDialog(ui::Ui& ui, ComfirmUIControl& dialog) {
 void DrawHoverHint(ui::Ui& ui, const HoverHintPanel& hint) {
   const Rect panel{hint.x - HoverHintPanel::Width / 2, hint.y - HoverHintPanel::Height / 2, HoverHintPanel::Width,
                    HoverHintPanel::Height};
+  ui.Overlay();
   ui.Fill(panel.Moved(3, 4), Rgb(0, 0, 0, 120), 10);
   ui.Fill(panel, Rgb(28, 30, 44, 240), 10);
   ui.Frame(panel, theme::kGold, 2, 10);
@@ -137,6 +138,7 @@ void DrawTips(ui::Ui& ui, const TipsUIControl& tips) {
     const float y = kTipsBaseY - message->Height();
     const float width = std::min(500.0f, ui.TextWidth(message->text, ui::kNormal) + 48.0f);
     const Rect box{(ui::kWindowWidth - width) * 0.5f, y - 22, width, 44};
+    ui.Overlay();
     ui.Fill(box, Rgb(0, 0, 0, 190), 22);
     ui.Text(box, message->text, {.align = Align::Center});
   }

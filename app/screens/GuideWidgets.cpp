@@ -23,6 +23,7 @@ void DrawBanner(Ui& ui, const MissionUIControl& bar, Rect r) {
   // 210 units from the bar's top, towards the middle of the window.
   const float away = r.Center().y < kWindowHeight / 2 ? -MissionUIControl::BannerY : MissionUIControl::BannerY;
   const Rect box{x, r.y + away, kBannerWidth, kBannerHeight};
+  ui.Overlay();
   ui.Fill(box.Moved(3, 4), Rgb(0, 0, 0, 110), 12);
   ui.Fill(box, Rgb(44, 80, 52, 240), 12);
   ui.Frame(box, theme::kGold, 2, 12);

@@ -165,6 +165,10 @@ class Ui {
   // else of the frame (a short count's exact value).
   void Hint(Rect r, std::string_view text);
 
+  // What is drawn after this sits over what came before, on a backdrop of its own (a tip, a
+  // banner): its texts are not judged as lying on the texts below.
+  void Overlay() { ++surface_; }
+
   // ---- Pictures and bars.
   void Picture(Rect r, std::string_view path, PictureStyle style = {});
   // Part of a texture, stretched over r.
