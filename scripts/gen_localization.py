@@ -63,6 +63,17 @@ ATTRIBUTE_NAMES = OrderedDict([
     ("AmlifyDamage", T("Vulnerability", "易伤", "易傷")),
 ])
 
+CLASS_NAMES = OrderedDict([
+    ("Warroir", T("Warrior", "战士", "戰士")),
+    ("Priest", T("Priest", "牧师", "牧師")),
+    ("Mage", T("Mage", "法师", "法師")),
+    ("Rogue", T("Rogue", "盗贼", "盜賊")),
+    ("Paladin", T("Paladin", "圣骑士", "聖騎士")),
+    ("Shaman", T("Shaman", "萨满", "薩滿")),
+    ("Warlock", T("Warlock", "术士", "術士")),
+    ("Hunter", T("Hunter", "猎人", "獵人")),
+])
+
 SKILL_NAMES = OrderedDict([
     ("NormalAttack", T("Attack", "普通攻击", "普通攻擊")),
     ("WarroirClassSkill", T("Battle Cry", "战吼", "戰吼")),
@@ -631,6 +642,8 @@ SCREEN_TEXTS = OrderedDict([
     ("UI_JuniorRoll", T("Roll", "转动", "轉動")),
     ("UI_SeniorRoll", T("Senior Roll", "高级转动", "高級轉動")),
     ("UI_FreeRolls", T("Free rolls", "免费次数", "免費次數")),
+    ("UI_WheelDouble", T("Double", "双连", "雙連")),
+    ("UI_WheelMulti", T("Multi", "多连", "多連")),
     ("UI_WheelLanded", T("Landed on {0}", "停在{0}", "停在{0}")),
     # The rune, badge, hero road and store screens
     ("UI_Breakdown", T("Break Down", "分解", "分解")),
@@ -746,6 +759,8 @@ def build_entries():
         add(key, (name, name, name))
     for name, text in ATTRIBUTE_NAMES.items():
         add("AttributeName_" + name, text)
+    for name, text in CLASS_NAMES.items():
+        add("ClassName_" + name, text)
     for name, text in SKILL_NAMES.items():
         add("SkillInfo_" + name, text)
     for name, text in BATTLE_EFFECTS.items():

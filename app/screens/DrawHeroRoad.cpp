@@ -65,9 +65,17 @@ class HeroRoadScreen final : public ui::Screen {
       const ui::Rect picture = card.Centered(110, 110).Moved(0, -30);
       ui.Picture(picture, slot.gradeImagePath, {.grey = slot.usedShown});
       ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]), {.grey = slot.usedShown});
-      ui.Text({card.x, card.Bottom() - 60, card.w, 40}, slot.usedShown ? state_.playedText : slot.text,
-              {.size = ui::kLarge, .color = slot.usedShown ? ui::theme::kTextDim : ui::theme::kText,
-               .align = ui::Align::Center});
+      if (slot.usedShown) {
+        // The used marker: which difficulty it was, and a check beside the word.
+        ui.Text({card.x, card.Bottom() - 76, card.w, 34}, slot.nameText,
+                {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center, .fit = true});
+        const ui::Rect mark{card.x + 8, card.Bottom() - 38, card.w - 16, 28};
+        ui.Fill(mark, ui::WithAlpha(ui::theme::kGreen, 0.25f), 14);
+        ui.Text(mark, "✓ " + state_.playedText, {.size = ui::kSmall, .color = ui::theme::kGreen, .align = ui::Align::Center});
+      } else {
+        ui.Text({card.x, card.Bottom() - 60, card.w, 40}, slot.text,
+                {.size = ui::kLarge, .align = ui::Align::Center, .fit = true});
+      }
       // On top of the card, so that a script finds the slot by its difficulty's name.
       if (ui.Tap(card, "difficulty" + std::to_string(i), slot.text)) state_.OnDifficultySlotClick(i);
     }

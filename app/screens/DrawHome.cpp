@@ -84,8 +84,8 @@ void DrawCard(ui::Ui& ui, ui::Rect r, const ItemVsItem& card, std::string_view c
     y += 32;
   }
   for (const ItemVsItem::Special& special : card.specials) {
-    ui.Text({r.x + 16, y, r.w - 32, 24}, special.name, {.size = ui::kSmall, .color = ui::theme::kTextDim});
-    ui.Text({r.x + 16, y, r.w - 32, 24}, special.value, {.size = ui::kSmall, .align = ui::Align::Right});
+    ui::DrawNameValue(ui, {r.x + 16, y, r.w - 32, 24}, special.name, special.value,
+                      {.size = ui::kSmall, .color = ui::theme::kTextDim}, {.size = ui::kSmall});
     y += 26;
   }
 }
@@ -144,13 +144,13 @@ class HomeScreen final : public ui::Screen {
       ui.Picture(frame, slot.gradeFramePath);
       ui.Picture(frame.Inset(10), slot.iconPath);
       ui.Text({r.x, r.y + 82, r.w, 18}, slot.lvText, {.size = ui::kSmall, .align = ui::Align::Center});
-      ui.Text({r.x, r.y + 100, r.w, 20}, slot.classText, {.size = ui::kSmall, .align = ui::Align::Center});
+      ui.Text({r.x, r.y + 100, r.w, 20}, slot.classNameText, {.size = ui::kSmall, .align = ui::Align::Center});
     } else {
       ui.Picture(frame.Inset(10), "Textures/Items/" + slot.classText + "/Empty", {.alpha = 0.35f, .grey = true});
-      ui.Text({r.x, r.y + 90, r.w, 22}, slot.classText,
+      ui.Text({r.x, r.y + 90, r.w, 22}, slot.classNameText,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
-    if (ui.Tap(r, "slot" + slot.classText, slot.hasItem ? slot.classText : std::string())) slot.OnClick();
+    if (ui.Tap(r, "slot" + slot.classText, slot.hasItem ? slot.classNameText : std::string())) slot.OnClick();
   }
 
   void DrawFeatureTile(ui::Ui& ui, ui::Rect r, ItemUILogic& tile) {

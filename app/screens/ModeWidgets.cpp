@@ -19,7 +19,7 @@ void DrawRewardWidget(Ui& ui, Rect r, const UIRewardItem& widget) {
   }
   ui.Picture(r.Inset(r.w * 0.12f), widget.iconPath);
   ui.Text({r.x, r.Bottom() - 22, r.w - 4, 20}, widget.numberText,
-          {.size = kSmall, .align = Align::Right, .shadow = true});
+          {.size = kSmall, .align = Align::Right, .shadow = true, .fit = true});
   ui.Hint(r, widget.exactText);
 }
 

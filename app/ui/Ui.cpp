@@ -326,6 +326,10 @@ void Ui::DrawText(Rect placed, std::string_view text, const TextStyle& style) co
 
 void Ui::Text(Rect r, std::string_view text, TextStyle style) {
   const Rect p = Place(r);
+  if (style.fit && !style.wrap) {
+    const float width = TextWidth(text, style.size);
+    if (width > p.w && width > 0.0f) style.size *= std::max(kFitScale, p.w / width);
+  }
   DrawText(p, text, style);
   RememberDrawn(text, p, p, style, false, 0);
 }

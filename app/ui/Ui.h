@@ -52,7 +52,10 @@ struct TextStyle {
   VAlign valign = VAlign::Middle;
   bool wrap = false;     // break lines at the rect's width
   bool shadow = false;   // a dark copy one pixel below (texts over pictures)
+  bool fit = false;      // a line too wide for the rect is drawn smaller, down to kFitScale of its size
 };
+
+inline constexpr float kFitScale = 0.7f;
 
 enum class ButtonKind { Blue, Green, Red, Grey, Gold, Plain };
 

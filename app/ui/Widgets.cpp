@@ -28,8 +28,17 @@ void DrawRewardCell(Ui& ui, Rect r, const RewardItem& reward) {
   }
   ui.Picture(icon.Inset(side * 0.12f), reward.GetIconPath());
   ui.Text({icon.x, icon.Bottom() - 22, icon.w - 4, 20}, ShortCount(reward.number),
-          {.size = kSmall, .align = Align::Right, .shadow = true});
+          {.size = kSmall, .align = Align::Right, .shadow = true, .fit = true});
   ui.Hint(icon, ExactCount(reward.number));
+}
+
+void DrawNameValue(Ui& ui, Rect r, std::string_view name, std::string_view value, TextStyle nameStyle,
+                   TextStyle valueStyle) {
+  valueStyle.align = Align::Right;
+  ui.Text(r, value, valueStyle);
+  const float valueWidth = value.empty() ? 0.0f : ui.TextWidth(value, valueStyle.size) + 8.0f;
+  nameStyle.fit = true;
+  ui.Text({r.x, r.y, std::max(0.0f, r.w - valueWidth), r.h}, name, nameStyle);
 }
 
 void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row) {
@@ -38,8 +47,7 @@ void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row) {
     ui.Picture({r.x, r.y + (r.h - 24) * 0.5f, 24, 24}, row.iconPath);
     x += 30;
   }
-  ui.Text({x, r.y, r.Right() - x, r.h}, row.nameText, {.color = theme::kTextDim});
-  ui.Text(r, row.valueText, {.align = Align::Right});
+  DrawNameValue(ui, {x, r.y, r.Right() - x, r.h}, row.nameText, row.valueText, {.color = theme::kTextDim});
 }
 
 bool InfoButton(Ui& ui, Rect r, const InfoBtnItem& button) {
@@ -83,8 +91,8 @@ void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel) {
     const auto& row = panel.rows[i];
     const Rect line{r.x + 10, r.y + 8 + rowHeight * static_cast<float>(i), r.w - 64, rowHeight};
     ui.Picture({line.x, line.y + (line.h - 22) * 0.5f, 22, 22}, "Textures/UI/BuffLogo/Buff_" + EnumText(row.type));
-    ui.Text({line.x + 28, line.y, line.w - 28, line.h}, row.name, {.size = kSmall, .color = theme::kTextDim});
-    ui.Text(line, row.value, {.size = kSmall, .align = Align::Right});
+    DrawNameValue(ui, {line.x + 28, line.y, line.w - 28, line.h}, row.name, row.value,
+                  {.size = kSmall, .color = theme::kTextDim}, {.size = kSmall});
   }
   if (ui.Button({r.Right() - 48, r.y + (r.h - 40) * 0.5f, 40, 40}, "+", {.kind = ButtonKind::Plain, .sound = std::nullopt})) {
     panel.OnDetailOpenClick();
@@ -99,8 +107,7 @@ void DrawTeamAttributesDetail(Ui& ui, AttributesUIControl& panel) {
   for (std::size_t i = 0; i < panel.rows.size(); ++i) {
     const auto& row = panel.rows[i];
     const Rect line{popup.x + 24, popup.y + 60 + 40 * static_cast<float>(i), popup.w - 48, 36};
-    ui.Text(line, row.name, {.color = theme::kTextDim});
-    ui.Text(line, row.value, {.align = Align::Right});
+    DrawNameValue(ui, line, row.name, row.value, {.color = theme::kTextDim});
   }
   if (ui.CloseButton({popup.Right() - 44, popup.y + 8, 36, 36})) panel.OnDetailCloseClick();
 }

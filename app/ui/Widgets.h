@@ -16,6 +16,10 @@ namespace ui {
 
 // A reward: its icon (a hero item's grade frame and class glyph) and amount.
 void DrawRewardCell(Ui& ui, Rect r, const Vandrel::QM::Core::RewardItem& reward);
+// A name on the left and its value on the right of r; a name too long for the room the value
+// leaves is drawn smaller rather than over the value.
+void DrawNameValue(Ui& ui, Rect r, std::string_view name, std::string_view value, TextStyle nameStyle = {},
+                   TextStyle valueStyle = {});
 // Icon (Health, Attack, Defense only), name left, value right.
 void DrawAttributeRow(Ui& ui, Rect r, const AttributeUIItem& row);
 // The round "i" of a function; a tap broadcasts the function detail.

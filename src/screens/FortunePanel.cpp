@@ -51,6 +51,13 @@ constexpr std::array<int, 6> kModelSlots{1, 2, 3, 5, 6, 7};
 
 PlayerManager& ThePlayer() { return *PlayerManager::Instance(); }
 
+// A grade-and-count slot reads as its grade and count everywhere; the two roll sizes are words.
+std::string SlotName(WheelOfFortuneType type) {
+  if (type == WheelOfFortuneType::Double) return LanguageSetting::GetString(TextKey::UI_WheelDouble);
+  if (type == WheelOfFortuneType::Multi) return LanguageSetting::GetString(TextKey::UI_WheelMulti);
+  return EnumText(type);
+}
+
 }  // namespace
 
 std::span<const EnumEntry<WheelOfFortuneType>> EnumEntries(WheelOfFortuneType) { return kWheelTypeEntries; }
@@ -122,7 +129,7 @@ void FortunePanel::LayoutWheel() {
   }
   for (FortuneWheelSlot& slot : slots) {
     slot.picturePath = SlotPicturePath(slot.type);
-    slot.nameText = EnumText(slot.type);
+    slot.nameText = SlotName(slot.type);
     slot.isHighlighted = false;
   }
 }

@@ -226,8 +226,8 @@ void HeroRoadUIControl::RedrawChoice() {
     const auto grade = static_cast<ItemGrade>(difficulties[i] + 1);
     slot.gradeImagePath = ItemVsItem::GradeFramePath(grade);
     slot.usedShown = difficultiesUsed[i];
-    slot.text = slot.usedShown ? std::string()
-                               : LanguageSetting::GetString("HeroRoadMode_Difficulty_" + std::to_string(difficulties[i]));
+    slot.nameText = LanguageSetting::GetString("HeroRoadMode_Difficulty_" + std::to_string(difficulties[i]));
+    slot.text = slot.usedShown ? std::string() : slot.nameText;
     slot.selectedShown = firstFree != difficultiesUsed.end() && i == selectedSlot;
   }
 }

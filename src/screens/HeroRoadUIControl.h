@@ -23,6 +23,7 @@ class HeroRoadUIControl {
   struct DifficultySlot {
     std::string gradeImagePath;  // "Textures/UI/ItemGrade_" with the grade of difficulty + 1
     std::string text;            // empty once played
+    std::string nameText;        // the difficulty's name, also once played (read beside the used marker)
     bool selectedShown = false;
     bool usedShown = false;
   };

@@ -47,6 +47,7 @@ const FeatureInfo& InfoOf(ItemUILogic::Feature feature) {
 }  // namespace
 
 ItemUILogic::ItemUILogic(ItemType slot) : slot(slot) {
+  labels_.Add(ItemVsItem::ClassNameKey(slot).c_str(), &classNameText);
   EventCenter::AddListener(EGameEvent::eGameEvent_EquipNewItem, this, &ItemUILogic::OnEquipNewItem);
   Refresh();
 }

@@ -33,7 +33,8 @@ class ItemUILogic {
   std::string iconPath;
   std::string lvText;
   std::string gradeFramePath;
-  std::string classText;  // the slot's class name
+  std::string classText;      // the slot's class, as its member name (pictures, ids)
+  std::string classNameText;  // the class's name in the player's language
   // Feature tile.
   bool isUnlocked = false;
   std::string nameText;

@@ -11,6 +11,7 @@ using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::Item;
 using Vandrel::QM::Core::ItemGrade;
+using Vandrel::QM::Core::ItemType;
 
 namespace {
 
@@ -31,8 +32,10 @@ std::string ItemVsItem::IconPath(const Item& item) {
   return "Textures/Items/" + EnumText(item.ItType()) + "/" + item.IconName();
 }
 
+std::string ItemVsItem::ClassNameKey(ItemType type) { return "ClassName_" + EnumText(type); }
+
 std::string ItemVsItem::NameText(const Item& item) {
-  const std::string name = EnumText(item.ItType());
+  const std::string name = LanguageSetting::GetString(ClassNameKey(item.ItType()));
   return item.Grade() == ItemGrade::UR ? GameUtil::GetColorfulRichText(name) : name;
 }
 

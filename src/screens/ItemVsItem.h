@@ -22,6 +22,8 @@ class ItemVsItem {
   // "Textures/UI/ItemGrade_" + grade name.
   static std::string GradeFramePath(Vandrel::QM::Core::ItemGrade grade);
   // "Textures/Items/" + type name + "/" + icon name.
+  // The localization key of a class's name.
+  static std::string ClassNameKey(Vandrel::QM::Core::ItemType type);
   static std::string IconPath(const Vandrel::QM::Core::Item& item);
   // The type's member name, rainbow-coloured for UR.
   static std::string NameText(const Vandrel::QM::Core::Item& item);

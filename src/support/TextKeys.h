@@ -169,6 +169,8 @@ inline constexpr char UI_SeniorWheel[] = "UI_SeniorWheel";
 inline constexpr char UI_JuniorRoll[] = "UI_JuniorRoll";
 inline constexpr char UI_SeniorRoll[] = "UI_SeniorRoll";
 inline constexpr char UI_FreeRolls[] = "UI_FreeRolls";
+inline constexpr char UI_WheelDouble[] = "UI_WheelDouble";
+inline constexpr char UI_WheelMulti[] = "UI_WheelMulti";
 inline constexpr char UI_WheelLanded[] = "UI_WheelLanded";
 inline constexpr char UI_Breakdown[] = "UI_Breakdown";
 inline constexpr char UI_Explore[] = "UI_Explore";
@@ -238,6 +240,14 @@ inline constexpr char AttributeName_ReboundIgnore[] = "AttributeName_ReboundIgno
 inline constexpr char AttributeName_DefendIgnore[] = "AttributeName_DefendIgnore";
 inline constexpr char AttributeName_DefendReduce[] = "AttributeName_DefendReduce";
 inline constexpr char AttributeName_AmlifyDamage[] = "AttributeName_AmlifyDamage";
+inline constexpr char ClassName_Warroir[] = "ClassName_Warroir";
+inline constexpr char ClassName_Priest[] = "ClassName_Priest";
+inline constexpr char ClassName_Mage[] = "ClassName_Mage";
+inline constexpr char ClassName_Rogue[] = "ClassName_Rogue";
+inline constexpr char ClassName_Paladin[] = "ClassName_Paladin";
+inline constexpr char ClassName_Shaman[] = "ClassName_Shaman";
+inline constexpr char ClassName_Warlock[] = "ClassName_Warlock";
+inline constexpr char ClassName_Hunter[] = "ClassName_Hunter";
 inline constexpr char SkillInfo_NormalAttack[] = "SkillInfo_NormalAttack";
 inline constexpr char SkillInfo_WarroirClassSkill[] = "SkillInfo_WarroirClassSkill";
 inline constexpr char SkillInfo_PriestClassSkill[] = "SkillInfo_PriestClassSkill";
@@ -437,7 +447,7 @@ inline constexpr char Mission_Name_8[] = "Mission_Name_8";
 inline constexpr char Mission_Name_9[] = "Mission_Name_9";
 inline constexpr char Mission_Name_10[] = "Mission_Name_10";
 
-inline constexpr std::array<std::string_view, 429> kAll{
+inline constexpr std::array<std::string_view, 439> kAll{
     Common_NotEnough,
     Common_NotEnoughChest,
     Common_NotEnoughJewelKey,
@@ -600,6 +610,8 @@ inline constexpr std::array<std::string_view, 429> kAll{
     UI_JuniorRoll,
     UI_SeniorRoll,
     UI_FreeRolls,
+    UI_WheelDouble,
+    UI_WheelMulti,
     UI_WheelLanded,
     UI_Breakdown,
     UI_Explore,
@@ -669,6 +681,14 @@ inline constexpr std::array<std::string_view, 429> kAll{
     AttributeName_DefendIgnore,
     AttributeName_DefendReduce,
     AttributeName_AmlifyDamage,
+    ClassName_Warroir,
+    ClassName_Priest,
+    ClassName_Mage,
+    ClassName_Rogue,
+    ClassName_Paladin,
+    ClassName_Shaman,
+    ClassName_Warlock,
+    ClassName_Hunter,
     SkillInfo_NormalAttack,
     SkillInfo_WarroirClassSkill,
     SkillInfo_PriestClassSkill,

@@ -104,7 +104,7 @@ TEST_F(ArenaScreenTest, TheSampleHeroIsAStrongWarriorShownInTheItemDetail) {
 
   button.OnClick();
   EXPECT_TRUE(detail.shown);
-  EXPECT_NE(detail.card.nameText.find("Warroir"), std::string::npos);
+  EXPECT_NE(detail.card.nameText.find("Warrior"), std::string::npos);
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ TEST_F(FortuneWheelTest, TheWheelShowsDoubleAndMultiInFixedSlotsAndTheModesTypes
   }
   wheel->ChangeToWheel();
   EXPECT_EQ(wheel->rollType, RollType::NormalRoll);
+  // The two roll sizes are words of the player's language.
+  LanguageSetting::SetLanguageAndRefresh(Localize::Chinese);
+  wheel->ChangeToSpecialRoll();
+  EXPECT_EQ(wheel->slots[0].nameText, "双连");
+  EXPECT_EQ(wheel->slots[4].nameText, "多连");
 }
 
 TEST_F(FortuneWheelTest, EachRollSpinsToTheSlotOfItsFirstHitAndThenShowsItsDebris) {

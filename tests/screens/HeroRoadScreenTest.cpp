@@ -69,6 +69,7 @@ TEST_F(HeroRoadScreenTest, APlayedChoiceIsMarkedSkippedAndIgnored) {
   screen->Redraw();
   EXPECT_TRUE(screen->difficultySlots[0].usedShown);
   EXPECT_EQ(screen->difficultySlots[0].text, "");
+  EXPECT_FALSE(screen->difficultySlots[0].nameText.empty());  // still named beside its used marker
   EXPECT_EQ(screen->selectedSlot, 1u);
   screen->OnDifficultySlotClick(0);
   EXPECT_EQ(screen->selectedSlot, 1u);

@@ -66,6 +66,18 @@ TEST_F(HomeScreenTest, StartShowsThePlayerAndTheEquipmentView) {
   EXPECT_EQ(home.featureTiles.size(), 4u);
 }
 
+// The slots' pictures and ids keep the class's member name; what the player reads is its name.
+TEST_F(HomeScreenTest, ClassNamesAreShownInThePlayersLanguage) {
+  const HomeUIControl& home = Home();
+  const ItemUILogic& warrior = *home.heroSlots[static_cast<int>(ItemType::Warroir) - 1];
+  EXPECT_EQ(warrior.classText, "Warroir");
+  EXPECT_EQ(warrior.classNameText, "Warrior");
+  LanguageSetting::SetLanguageAndRefresh(Localize::Chinese);
+  EXPECT_EQ(warrior.classNameText, "战士");
+  LanguageSetting::SetLanguageAndRefresh(Localize::TraditionalChinese);
+  EXPECT_EQ(home.heroSlots[static_cast<int>(ItemType::Paladin) - 1]->classNameText, "聖騎士");
+}
+
 TEST_F(HomeScreenTest, LevelUpsShowTheChestButtonsAtTheirLevels) {
   HomeUIControl& home = Home();
   LevelUpTo(5);

@@ -35,6 +35,12 @@ class FeatureScreensUiTest : public UiScriptTest {
   }
 
   std::string Script(const std::string& name) { return CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/" + name; }
+
+  // Runs a script of tests/ui/scripts an hour after the player was made.
+  void ExpectScriptRuns(const std::string& name) {
+    const CliRun run = RunScript(Script(name), "--time \"2026-01-05 10:00:00\"");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
 };
 
 // The kind of a cell of the saved run.
@@ -63,20 +69,15 @@ TEST_F(FeatureScreensUiTest, AMysteryGoodIsBoughtForGemsAndShowsAsBought) {
 }
 
 TEST_F(FeatureScreensUiTest, LateGameCountsFitAndTheTeamAttributesPopupTakesTheTaps) {
-  const CliRun run = RunScript(Script("late-home.txt"), "--time \"2026-01-05 10:00:00\"");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectScriptRuns("late-home.txt");
 }
 
 TEST_F(FeatureScreensUiTest, TheExploreTabShowsTheRuneExplorationAndTheHeroRoad) {
-  const CliRun run = RunScript(Script("explore-tab.txt"), "--time \"2026-01-05 10:00:00\"");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectScriptRuns("explore-tab.txt");
   EXPECT_TRUE(std::filesystem::exists(dir + "/explore-tab.png"));
 }
 
-TEST_F(FeatureScreensUiTest, TheEliteListFitsItsActionsAndFollowsTheLanguage) {
-  const CliRun run = RunScript(Script("elite-list.txt"), "--time \"2026-01-05 10:00:00\"");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-}
+TEST_F(FeatureScreensUiTest, TheEliteListFitsItsActionsAndFollowsTheLanguage) { ExpectScriptRuns("elite-list.txt"); }
 
 TEST_F(FeatureScreensUiTest, AStartTimeThatIsNoLocalTimeIsRefused) {
   const CliRun run = RunScript(WriteScript("quit\n"), "--time \"2026-13-05 10:00\"");
