@@ -12,6 +12,7 @@
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
+#include "player/Saturating.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 
@@ -91,10 +92,14 @@ void CharacterSlotLogic::BeginAttackLoop() {
   Decide();
 }
 
+// A skill is released at most once a step: a cooldown below one (none at all,
+// negative, not a number) would release it for ever within the same step.
+float CharacterSlotLogic::AtLeastOneStep(float seconds) { return seconds >= StepSeconds ? seconds : StepSeconds; }
+
 void CharacterSlotLogic::RecomputeCooldowns() {
   dt = StepSeconds;
-  normalAttackCD = normalAttack->cdTime / (1.0f + battleCalcer->NormalAttackSpeed());
-  classSkillCD = classSkill->cdTime * (1.0f - battleCalcer->SkillCDReduction());
+  normalAttackCD = AtLeastOneStep(normalAttack->cdTime / (1.0f + battleCalcer->NormalAttackSpeed()));
+  classSkillCD = AtLeastOneStep(classSkill->cdTime * (1.0f - battleCalcer->SkillCDReduction()));
   RefreshCDProgress();
 }
 
@@ -242,7 +247,7 @@ void CharacterSlotLogic::ReleaseWarlockSkill(const Skill& skill) {
 void CharacterSlotLogic::ReleaseHunterSkill(const Skill& skill) {
   ShowSkillInfo(skill);
   const std::vector<CharacterSlotLogic*> targets =
-      director_.GetRandomAttackTargets(isPlayerTeam, static_cast<int>(std::trunc(Parameter(skill, 1))));
+      director_.GetRandomAttackTargets(isPlayerTeam, Saturating::FloatToInt32(Parameter(skill, 1)));
   if (targets.empty()) return;
   DoAttackTween();
   for (CharacterSlotLogic* target : targets) {

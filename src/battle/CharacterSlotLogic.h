@@ -101,6 +101,7 @@ class CharacterSlotLogic {
  private:
   // The attack loop: first step after the start delay, then decide and tick.
   void BeginAttackLoop();
+  static float AtLeastOneStep(float seconds);
   void RecomputeCooldowns();
   void Decide();
   void Tick();

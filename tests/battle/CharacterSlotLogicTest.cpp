@@ -56,6 +56,33 @@ TEST_F(CharacterSlotLogicTest, NormalAttackComesAfterTheHalfSecondAndItsCooldown
             (std::vector<double>{2.5, 4.5, 5.5, 6.5}));
 }
 
+// Values no table gives (a damaged save, a hand-edited table) release a skill
+// at most once a step instead of for ever within one.
+TEST_F(CharacterSlotLogicTest, ACooldownBelowOneStepReleasesOnceAStep) {
+  const struct {
+    float cdTime;
+    float attackSpeed;
+  } cases[] = {{1e-45f, 0.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {std::nanf(""), 0.0f}, {1.0f, -3e38f}, {1.0f, 3e38f}};
+  for (const auto& c : cases) {
+    director->DestroySlotObjs();
+    observer.effects.clear();
+    HeroAttributes warrior = Fighter(ItemType::Warroir, 1000, 10);
+    SetSkill(warrior, SkillType::NormalAttack, c.cdTime);
+    SetSkill(warrior, SkillType::WarroirClassSkill, Never);
+    CharacterSlotLogic& hero = Add(warrior, true);
+    CharacterSlotLogic& enemy = Add(Dummy(), false);
+    if (c.attackSpeed != 0.0f) hero.OnBuffEnable(BattleBuff::RogueClassSkill, c.attackSpeed, -1.0f);
+    hero.StartAttack();
+    Run(1.0);  // the loop starts at 0.5 s: one release at each of the five steps after it
+    EXPECT_EQ(observer.CountOf(enemy, BattleVFX::Damaged_NormalAttack), 5) << c.cdTime << " " << c.attackSpeed;
+  }
+  HeroAttributes hunter = Fighter(ItemType::Hunter, 1000, 100);
+  SetSkill(hunter, SkillType::HunterClassSkill, Never, {0.8f, -3e38f});
+  CharacterSlotLogic& shooter = Add(hunter, true);
+  shooter.ReleaseSkill(*shooter.classSkill);  // no target count to take from it
+  EXPECT_TRUE(HitsBy("HunterClassSkill").empty());
+}
+
 TEST_F(CharacterSlotLogicTest, FirstClassSkillComesOneToThreeSecondsIntoTheLoopThenEveryCooldown) {
   std::vector<CharacterSlotLogic*> warriors;
   for (int i = 0; i < 12; ++i) {
