@@ -10,9 +10,9 @@
 #include "battle/BattleObserver.h"
 #include "battle/UIBattleDirector.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
-#include "player/Saturating.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/ConfigLoader.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 
 namespace Vandrel::QM::Core {
@@ -120,9 +121,9 @@ SkillType ItemHelper::GetSkillTypeWithHeroType(ItemType itemType) {
 
 // ---- Values and names
 
-int ItemHelper::GetItemExpGain(ItemGrade grade) { return ToInt(grade) + BaseItemExpGain - 1; }
+int ItemHelper::GetItemExpGain(ItemGrade grade) { return Saturating::Add(ToInt(grade), BaseItemExpGain - 1); }
 
-int ItemHelper::GetItemCoinGain(std::int32_t itemLv, ItemGrade grade) { return ToInt(grade) + itemLv / 2; }
+int ItemHelper::GetItemCoinGain(std::int32_t itemLv, ItemGrade grade) { return Saturating::Add(ToInt(grade), itemLv / 2); }
 
 std::string ItemHelper::AttributeTypeToLocalizedKey(AttributeType at) { return "AttributeName_" + EnumText(at); }
 

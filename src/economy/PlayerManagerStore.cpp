@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
-#include "player/Saturating.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 #include "support/TextKeys.h"

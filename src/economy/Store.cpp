@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ConfigLoader.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
-#include "player/Saturating.h"
 
 namespace Vandrel::QM::Core {
 

@@ -7,6 +7,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 
@@ -109,7 +110,12 @@ void JewelManager::Init() {
   RefreshEquipJewels();
 }
 
-std::int32_t JewelManager::GetUniqueId() { return GenrateJewelId++; }
+// At the limit ids repeat rather than wrap; an operation by id then acts on the first.
+std::int32_t JewelManager::GetUniqueId() {
+  const std::int32_t id = GenrateJewelId;
+  GenrateJewelId = Saturating::Add(GenrateJewelId, 1);
+  return id;
+}
 
 // ---- Getting jewels
 
@@ -224,7 +230,7 @@ bool JewelManager::MergeJewel(std::int32_t ModelIndex) {
     ++model->ExtraStar;
   }
   model->FillData();
-  ++MergeCount;
+  MergeCount = Saturating::Add(MergeCount, 1);
   // An equipped model's new value counts at once.
   if (model->IsEquipped()) RefreshEquipJewels();
   return true;

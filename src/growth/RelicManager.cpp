@@ -10,10 +10,10 @@
 #include "core/GameUtil.h"
 #include "core/ItemHelper.h"
 #include "core/JsonConventions.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "growth/WeightedPick.h"
 #include "player/BaseDataManager.h"
-#include "player/Saturating.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
@@ -268,7 +268,7 @@ RelicManager::RollResult RelicManager::RollRelic(std::vector<GradeWeight> gradeW
     if (relic != nullptr) result.emplace_back(relic->relicType, relic->ItemGrade, entries[index].count);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
   }
-  ++DrawCount;
+  DrawCount = Saturating::Add(DrawCount, 1);
   return result;
 }
 

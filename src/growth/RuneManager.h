@@ -14,6 +14,7 @@
 #include "core/GameUtil.h"
 #include "core/Json.h"
 #include "core/RewardItem.h"
+#include "core/Saturating.h"
 
 class BaseDataManager;
 class ConfigRow;
@@ -58,8 +59,8 @@ class RuneObject {
   static constexpr std::int32_t OrdersPerLevel = 5;
   static constexpr float OrderShare = 0.2f;
 
-  std::int32_t SubLevel() const { return CurOrder + OrdersPerLevel * CurLevel; }
-  std::int32_t MaxSubLevel() const { return OrdersPerLevel * MaxLevel; }
+  std::int32_t SubLevel() const { return Saturating::Add(CurOrder, Saturating::Mul(OrdersPerLevel, CurLevel)); }
+  std::int32_t MaxSubLevel() const { return Saturating::Mul(OrdersPerLevel, MaxLevel); }
   bool IsMaxLevel() const { return CurLevel >= MaxLevel; }
   float HealthPlus() const { return baseHealthPlus + plusPerLevel * LevelProgress(); }
   float AttackPlus() const { return baseAttackPlus + plusPerLevel * LevelProgress(); }

@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GeneralSettings.h"
 #include "core/ItemHelper.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "modes/EnemyTeam.h"
 
@@ -26,8 +27,8 @@ float LevelFactor(std::int32_t levelID) {
 
 // Chests double every 50 levels up to level 300, then grow by 5 every 5 levels.
 std::int32_t ChestMultiplier(std::int32_t levelID) {
-  if (levelID <= 300) return 1 << (std::max(levelID - 1, 0) / 50);
-  return (levelID - 300) / 5 * 5 + 40;
+  if (levelID <= 300) return 1 << ((std::max(levelID, 1) - 1) / 50);
+  return Saturating::Add((levelID - 300) / 5 * 5, 40);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ bool ChapterModeManager::IsLastLevelInMode() const { return levelID >= ConfigLoa
 
 RewardItemList ChapterModeManager::GetCurLevelRewards() const {
   const bool chapterEnd = IsLastLevelInChapter();
-  const std::int32_t chests = ChestMultiplier(levelID) * (chapterEnd ? 2 : 1);
+  const std::int32_t chests = Saturating::Mul(ChestMultiplier(levelID), chapterEnd ? 2 : 1);
   return RewardItemList(
       {RewardItem(MaterialItemType::Chest, chests), RewardItem(MaterialItemType::Booster, chapterEnd ? 3 : 1)});
 }

@@ -9,8 +9,8 @@
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
 #include "core/ItemHelper.h"
+#include "core/Saturating.h"
 #include "engine/GameLog.h"
-#include "player/Saturating.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;

@@ -10,10 +10,10 @@
 #include "core/EventCenter.h"
 #include "core/ItemHelper.h"
 #include "core/JsonConventions.h"
+#include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "player/BaseDataManager.h"
-#include "player/Saturating.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;

@@ -6,6 +6,7 @@
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
+#include "core/Saturating.h"
 #include "player/PlayerManager.h"
 #include "screens/ItemVsItem.h"
 #include "screens/RewardListUIControl.h"
@@ -182,7 +183,7 @@ void HeroRoadUIControl::RedrawRun() {
   choiceShown = false;
   roadShown = true;
   columns = run.Size.x;
-  const auto shownCount = static_cast<std::size_t>(std::max(run.Size.x * run.Size.y, 0));
+  const auto shownCount = static_cast<std::size_t>(std::max(Saturating::Mul(run.Size.x, run.Size.y), 0));
   for (std::size_t k = 0; k < cellItems.size(); ++k) cellItems[k].shown = k < shownCount;
   itemOfCell.clear();
   std::size_t k = 0;

@@ -52,20 +52,25 @@ std::vector<JewelTableItem> TablesToBuy(const PlayerManager& player) {
   return tables;
 }
 
+// In 64 bits, so that a saved level at the 32-bit limit cannot overflow.
+bool InReach(const PlayerManager& player, std::int32_t level) {
+  return std::int64_t{player.PlayerLv()} + SaveForLevelsAhead >= level;
+}
+
 // Gems kept for the next relic slot once it is in reach, and for the next
 // jewel table once half of its price is held.
 std::int32_t GemReserve(const PlayerManager& player) {
   std::int32_t reserve = 0;
-  if (player.IsRelicUnlocked() || player.PlayerLv() + SaveForLevelsAhead >= GeneralSettings::RelicUnlockLv) {
+  if (player.IsRelicUnlocked() || InReach(player, GeneralSettings::RelicUnlockLv)) {
     const auto slots = static_cast<std::size_t>(player.RelicNumberLimit());
     if (slots < RelicManager::RelicSlotCount) {
       const auto& price = RelicManager::SlotPrices[slots - 1];
-      if (player.PlayerLv() + SaveForLevelsAhead >= price.level) reserve = price.gems;
+      if (InReach(player, price.level)) reserve = price.gems;
     }
   }
   if (player.IsJewelUnlocked()) {
     for (const auto& table : TablesToBuy(player)) {
-      if (player.PlayerLv() + SaveForLevelsAhead >= table.UnlockLv && 2 * player.GemNumber() >= table.UnlockCost) {
+      if (InReach(player, table.UnlockLv) && 2 * std::int64_t{player.GemNumber()} >= table.UnlockCost) {
         reserve = std::max(reserve, table.UnlockCost);
         break;
       }
@@ -75,7 +80,7 @@ std::int32_t GemReserve(const PlayerManager& player) {
 }
 
 bool Affordable(const PlayerManager& player, std::int32_t price) {
-  return player.GemNumber() - price >= GemReserve(player);
+  return std::int64_t{player.GemNumber()} - price >= GemReserve(player);
 }
 
 // ---- missions and chests

@@ -136,7 +136,7 @@ void Session::AutoOpenChests() {
   home_->OnAutoOpenBtnClick();
   home_->autoBoxPanel.OnGradeClick(AutoOpenGrade());
   home_->autoBoxPanel.OnComfirmClick();
-  const double limit = AutoSecondsPerChest * (player_->ChestNumber() + 1) + ItemShowLimitSeconds;
+  const double limit = AutoSecondsPerChest * (player_->ChestNumber() + 1.0) + ItemShowLimitSeconds;
   WaitUntil([this] { return !home_->isAutoOpen; }, limit, "the automatic opening did not stop");
   if (home_->autoResultBtnActive) DecideOnItemOut();
 }

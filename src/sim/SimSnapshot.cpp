@@ -86,7 +86,7 @@ Snapshot TakeSnapshot(const Session& session, double hours, double activeHours) 
   s.hours = hours;
   s.activeHours = activeHours;
   s.playerLevel = player.PlayerLv();
-  s.chapter = player.ChapterLevel() - 1 + (player.IsChapterModePassed() ? 1 : 0);
+  s.chapter = std::int64_t{player.ChapterLevel()} - 1 + (player.IsChapterModePassed() ? 1 : 0);
   s.elite = player.EliteModeCurLevelID() - 1 + (player.eliteModeManager->isAllLevelPassed ? 1 : 0);
   s.guard = player.GuardModeCurWeekLevelID();
   s.chestLevel = player.TreasureLv();
