@@ -123,6 +123,15 @@ TEST_F(EliteModeTest, TheCountRestartsAtTheFirstCheckOfANewDayAlsoAtNewYear) {
   EXPECT_EQ(Elite().preQuickWinTime, DateTime::Now());
 }
 
+TEST_F(EliteModeTest, QuickWinsSavedOnALaterDayCountAsTodaysAndRestartTomorrow) {
+  Elite().levelID = 8;
+  Elite().preQuickWinTime = DateTime(2026, 1, 9, 12, 0, 0);  // the clock was ahead, then put right
+  Elite().quickWinCount = 6;
+  EXPECT_FALSE(Player().IsEliteModeLevelQuickWinEnabled(7));
+  SetLocalTime(2026, 1, 6, 0, 1, 0);
+  EXPECT_TRUE(Player().IsEliteModeLevelQuickWinEnabled(7));
+}
+
 TEST_F(EliteModeTest, EveryWinPaysTheFirstWinRewardsAndLevelTwentyStays) {
   PlayerManager& player = Player();
   Record({EGameEvent::eGameEvent_EliteModeInfoUpdate});
