@@ -8,10 +8,12 @@
 
 namespace {
 
-// A new player's first session, played with the mouse as a player would:
+// A new player's first thirty minutes, played with the mouse as a player would:
 // chests opened and equipped, every mission claimed as it finishes, the
-// chapter battles up to 2-6 won, the arena looked at, and the chest-upgrade
-// guide followed. The seed of the run (7) fixes the heroes and the fights.
+// chapter battles up to 2-6 won, each open tab looked at, the chest-upgrade
+// guide followed and the next upgrade watched. Every screen on the way is
+// checked for texts beyond their boxes or on one another and for rewards
+// without a picture. The seed of the run (7) fixes the heroes and the fights.
 class FirstSessionScript {
  public:
   FirstSessionScript& Line(const std::string& line) {
@@ -82,7 +84,12 @@ TEST_F(UiScriptTest, ANewPlayersFirstSessionFromTheFirstChestToTheChestUpgrade) 
   script.Line("expect-text Confirm to spend the boosters.").Line("click-text Confirm").Line("wait 1.2");
   // One booster finishes the first upgrade: the chest is at level 2 and its mission is done.
   script.Line("expect-text CURRENT: Lv.2").Line("click-text X").Line("wait 0.5");
-  script.Claim("Upgrade the chest to level 2").Fights(1).Line("expect-text Level 2-7").Tabs("level5", true).Line("quit");
+  script.Claim("Upgrade the chest to level 2").Fights(1).Line("expect-text Level 2-7").Tabs("level5", true);
+  // The next mission waits on the chest's next upgrade: the player opens the chests left and
+  // looks in now and then while it runs (thirty minutes of play in all).
+  script.Chests(60).Line("click-text Upgrade").Line("wait 0.6").Line("check-layout").Line("click-text X");
+  for (int look = 0; look < 4; ++look) script.Line("wait 300").Line("check-layout").Tabs("later", true);
+  script.Line("quit");
 
   const CliRun run = RunScript(WriteScript(script.Text()));
   ASSERT_EQ(run.exitCode, 0) << run.err;
