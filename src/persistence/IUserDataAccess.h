@@ -116,6 +116,9 @@ class IUserDataAccess {
 
   SaveBatch BeginBatch() { return SaveBatch(*this); }
 
+  // Where the records' files are, and a record's file (for messages).
+  virtual std::string FolderPath() const = 0;
+  virtual std::string GetPathByKeyName(const std::string& keyName) const = 0;
   virtual RecordFile ReadRecordFile(const std::string& keyName) = 0;
   // The record file's text; nullopt when there is no file or it holds nothing
   // (a damaged one, or one that cannot be opened, is kept aside first).

@@ -26,7 +26,8 @@ class LocalUserDataAccesser final : public IUserDataAccess {
   void CreateUserDataPathIfNotExist();
   // Deletes the root folder with every server's files.
   void DeleteAllData();
-  std::string GetPathByKeyName(const std::string& keyName) const;
+  std::string FolderPath() const override { return userDataServerDirectory; }
+  std::string GetPathByKeyName(const std::string& keyName) const override;
 
   // Saved files are flushed to disk unless this or the engine's settings turn
   // it off; they are renamed into place either way.

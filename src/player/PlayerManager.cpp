@@ -83,11 +83,6 @@ struct RecordLoad {
   bool notDecrypted = false;  // Damaged: not a file of this save key
 };
 
-std::string SavePath(const IUserDataAccess& store, const char* key) {
-  const auto* local = dynamic_cast<const LocalUserDataAccesser*>(&store);
-  return local ? local->GetPathByKeyName(key) : std::string(key);
-}
-
 RecordLoad ReadOne(PlayerManager& player, IUserDataAccess& store, const PlayerRecord& record) {
   RecordFile file = store.ReadRecordFile(record.key);
   RecordLoad load;
@@ -95,7 +90,7 @@ RecordLoad ReadOne(PlayerManager& player, IUserDataAccess& store, const PlayerRe
     case RecordFile::Status::Missing: return load;
     case RecordFile::Status::CannotOpen:
       throw SaveStartError(fmt::format("the save file {} cannot be opened ({}); nothing was changed",
-                                       SavePath(store, record.key), file.problem));
+                                       store.GetPathByKeyName(record.key), file.problem));
     case RecordFile::Status::Damaged: return {RecordLoad::Outcome::Damaged, {}, file.problem};
     case RecordFile::Status::Read: break;
   }
@@ -106,7 +101,7 @@ RecordLoad ReadOne(PlayerManager& player, IUserDataAccess& store, const PlayerRe
     record.read(player, *json);
   } catch (const ConfigError& e) {
     throw SaveStartError(fmt::format("{} (while reading the save file {}); nothing was changed", e.what(),
-                                     SavePath(store, record.key)));
+                                     store.GetPathByKeyName(record.key)));
   } catch (const std::exception& e) {
     return {RecordLoad::Outcome::Damaged, {}, std::string("it does not hold the record: ") + e.what()};
   }
@@ -127,11 +122,9 @@ void RequireTheSaveKey(IUserDataAccess& store, const std::vector<RecordLoad>& lo
   }
   const bool wrongKey = matches ? !*matches : present >= 2 && foreign == present;
   if (!wrongKey) return;
-  const auto* local = dynamic_cast<const LocalUserDataAccesser*>(&store);
-  throw SaveStartError(fmt::format(
-      "the save key is not the one the saves in {} were written with ({}); nothing was changed",
-      local ? local->userDataServerDirectory : std::string("the save folder"),
-      matches ? "their key check says so" : "no save file decrypts with it"));
+  throw SaveStartError(
+      fmt::format("the save key is not the one the saves in {} were written with ({}); nothing was changed",
+                  store.FolderPath(), matches ? "their key check says so" : "no save file decrypts with it"));
 }
 
 }  // namespace
@@ -145,7 +138,7 @@ void PlayerManager::LoadData() {
   std::vector<RecordLoad> loads;
   for (const PlayerRecord& record : records) loads.push_back(ReadOne(*this, store, record));
   RequireTheSaveKey(store, loads);
-  if (!store.KeyMatches()) store.WriteKeyCheck();
+  if (!store.KeyMatches().has_value()) store.WriteKeyCheck();
 
   written_.assign(records.size(), {});
   for (std::size_t i = 0; i < records.size(); ++i) {

@@ -73,6 +73,8 @@ class TracingStore final : public IUserDataAccess {
  public:
   TracingStore(std::unique_ptr<IUserDataAccess> inner, SaveTrace& trace) : inner_(std::move(inner)), trace_(trace) {}
 
+  std::string FolderPath() const override { return inner_->FolderPath(); }
+  std::string GetPathByKeyName(const std::string& keyName) const override { return inner_->GetPathByKeyName(keyName); }
   RecordFile ReadRecordFile(const std::string& keyName) override { return inner_->ReadRecordFile(keyName); }
   std::optional<std::string> ReadRecordText(const std::string& keyName) override {
     return inner_->ReadRecordText(keyName);
