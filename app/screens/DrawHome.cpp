@@ -354,6 +354,7 @@ class HomePopups final : public ui::Screen {
   }
 
   void DrawWelcomeBack(ui::Ui& ui, WelcomeBackPanel& panel) {
+    panel.FollowLanguage();
     const float height = 210 + 64 * static_cast<float>(panel.lines.size());
     const ui::Rect r{50, 480 - height / 2, 440, height};
     if (ui.Panel(r)) panel.OnCloseClick();

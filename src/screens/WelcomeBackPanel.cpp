@@ -40,25 +40,32 @@ void WelcomeBackPanel::RememberExit() { UserDataManage::SetLastExitTime(Engine::
 void WelcomeBackPanel::Fill(std::int64_t awayMicros) {
   PlayerManager& player = *PlayerManager::Instance();
   shown = true;
-  titleText = LanguageSetting::GetString(TextKey::UI_WelcomeBack);
-  closeText = LanguageSetting::GetString(TextKey::UI_Continue);
-  awayText = AwayText(awayMicros);
-
+  away_.micros = awayMicros;
   // The upgrade finishes at the facade's next once-a-second check; the panel comes first.
   const TreasureUpgradeInfo& upgrade = player.CurTreasureUpgradeInfo();
   if (upgrade.isUpgrading) {
-    const int next = player.TreasureLv() + 1;
-    const float left = upgrade.UpgradeTimeLeft();
-    lines.push_back(left <= 0.0f
-                        ? Text(TextKey::UI_WelcomeUpgradeDone, {next})
-                        : Text(TextKey::UI_WelcomeUpgradeLeft, {next, TreasureUpgradeUIControl::TimeText(left)}));
+    away_.upgradeLevel = player.TreasureLv() + 1;
+    away_.upgradeSecondsLeft = upgrade.UpgradeTimeLeft();
   }
-  if (player.IsRuneUnlocked()) {
-    if (const int essence = player.CheckCurrentRuneExplore(); essence >= 1) {
-      lines.push_back(Text(TextKey::UI_WelcomeEssence, {essence}));
-    }
-  }
+  if (player.IsRuneUnlocked()) away_.essence = player.CheckCurrentRuneExplore();
   const DateTime exit = DateTime::Now() - TimeSpan(awayMicros * (TimeSpan::TicksPerSecond / kMicrosPerSecond));
-  if (exit.Date() != DateTime::Today()) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewDay));
-  if (exit < GameUtil::WeekStartTime()) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewWeek));
+  away_.newDay = exit.Date() != DateTime::Today();
+  away_.newWeek = exit < GameUtil::WeekStartTime();
+  RefreshTexts();
+}
+
+void WelcomeBackPanel::RefreshTexts() {
+  titleText = LanguageSetting::GetString(TextKey::UI_WelcomeBack);
+  closeText = LanguageSetting::GetString(TextKey::UI_Continue);
+  awayText = AwayText(away_.micros);
+  lines.clear();
+  if (away_.upgradeLevel > 0) {
+    lines.push_back(away_.upgradeSecondsLeft <= 0.0f
+                        ? Text(TextKey::UI_WelcomeUpgradeDone, {away_.upgradeLevel})
+                        : Text(TextKey::UI_WelcomeUpgradeLeft,
+                               {away_.upgradeLevel, TreasureUpgradeUIControl::TimeText(away_.upgradeSecondsLeft)}));
+  }
+  if (away_.essence >= 1) lines.push_back(Text(TextKey::UI_WelcomeEssence, {away_.essence}));
+  if (away_.newDay) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewDay));
+  if (away_.newWeek) lines.push_back(LanguageSetting::GetString(TextKey::UI_WelcomeNewWeek));
 }

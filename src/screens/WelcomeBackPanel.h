@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/LanguageWatch.h"
+
 // The summary shown when the game opens after it was closed for a while: how
 // long it was away and what went on meanwhile (a chest upgrade that finished
 // or runs on, essence waiting from rune exploration, the daily and weekly
@@ -18,6 +20,10 @@ class WelcomeBackPanel {
   // Keeps now as the last exit time (the game closes or goes to the background).
   static void RememberExit();
   void OnCloseClick() { shown = false; }
+  // Every frame: the texts follow a change of language.
+  void FollowLanguage() {
+    if (language_.Changed()) RefreshTexts();
+  }
 
   bool shown = false;
   std::string titleText;  // "Welcome back!"
@@ -26,5 +32,19 @@ class WelcomeBackPanel {
   std::string closeText;
 
  private:
+  // What the summary tells, kept so that its texts can be built again.
+  struct Away {
+    std::int64_t micros = 0;
+    int upgradeLevel = 0;  // the level a running upgrade leads to; 0 without one
+    float upgradeSecondsLeft = 0.0f;
+    int essence = 0;
+    bool newDay = false;
+    bool newWeek = false;
+  };
+
   void Fill(std::int64_t awayMicros);
+  void RefreshTexts();
+
+  Away away_;
+  LanguageWatch language_;
 };

@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "screens/ReadyMarks.h"
 #include "screens/WelcomeBackPanel.h"
+#include "support/LanguageSetting.h"
 #include "support/UserDataManage.h"
 
 using ::testing::Contains;
@@ -154,6 +155,9 @@ TEST_F(FeedbackTest, ClosingTheGameDuringAnUpgradeShowsItOnTheWayBack) {
                           "are back."));
   Seconds(1.5);
   EXPECT_EQ(player->TreasureLv(), 13);
+  LanguageSetting::SetLanguageAndRefresh(Localize::Chinese);  // the texts follow the language
+  Home().welcomeBack.FollowLanguage();
+  EXPECT_EQ(Home().welcomeBack.lines.front(), "宝箱升级到Lv.13已完成。");
   Home().welcomeBack.OnCloseClick();
   EXPECT_FALSE(Home().welcomeBack.shown);
 }
