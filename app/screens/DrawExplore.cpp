@@ -12,6 +12,7 @@
 #include "screens/InfoBtnItem.h"
 #include "screens/LabelSet.h"
 #include "screens/UIModeUnlockChecker.h"
+#include "screens/ReadyMarks.h"
 #include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -41,7 +42,8 @@ class ExploreView final : public ui::Screen {
     DrawRunes(ui, {10, 160, 520, 440});
     ui::DrawModeTile(ui, {10, 612, 520, 236}, {heroRoadTitle_, heroRoadInfo_,
                                                ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
-                                               heroRoadLock_, enterText_, "HeroRoad"});
+                                               heroRoadLock_, enterText_, "HeroRoad",
+                                               ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
     if (state_.explorePanel) ui::DrawExploreSelection(ui, *state_.explorePanel);
   }
 

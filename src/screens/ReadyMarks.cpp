@@ -69,7 +69,8 @@ bool Function(MainFunctionType type) {
       return IsReady(Mark::MissionClaimable) || IsReady(Mark::ChestUpgradeReady) ||
              Feature(ItemUILogic::Feature::Relic) || Feature(ItemUILogic::Feature::Rune);
     case MainFunctionType::Adventure: return IsReady(Mark::FreeQuickWin) || IsReady(Mark::FreeHeroRoadRun);
-    case MainFunctionType::Explore: return IsReady(Mark::EssenceWaiting);
+    // The hero road is entered from both tabs.
+    case MainFunctionType::Explore: return IsReady(Mark::EssenceWaiting) || IsReady(Mark::FreeHeroRoadRun);
     default: return false;
   }
 }
