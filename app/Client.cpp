@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+constexpr Engine::Ticks kFrameTicks = Engine::TicksPerFrame(60);
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A stall (a dragged window, a debugger) never advances the game by more than this.
 constexpr float kLongestFrame = 0.25f;
@@ -69,7 +70,7 @@ int RunHeadless(const ClientOptions& options) {
     const auto clock = MakeClock(options);
     PlayerManager facade;
     const ExitGuard::Armed armed(facade);
-    for (int i = 0; i < options.frames && !ExitGuard::QuitRequested(); ++i) Engine::Frames().Tick(kFrameSeconds);
+    for (int i = 0; i < options.frames && !ExitGuard::QuitRequested(); ++i) Engine::Frames().Tick(kFrameTicks);
     // Without a window nobody sees the log: a lost save is said on stderr.
     const SaveResult last = facade.SaveData();
     if (!last.ok) {
@@ -206,11 +207,13 @@ class Client {
       if (!PollEvents()) break;
       if (script_) script_->BeforeFrame(ui_);
       const auto now = std::chrono::steady_clock::now();
-      const float dt = script_ ? kFrameSeconds
-                               : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kLongestFrame);
+      const Engine::Ticks step =
+          script_ ? kFrameTicks
+                  : Engine::FrameSecondsToTicks(std::clamp(std::chrono::duration<double>(now - last).count(), 0.0,
+                                                           static_cast<double>(kLongestFrame)));
       last = now;
-      Step(dt);
-      DrawFrame(dt, true);
+      Step(step);
+      DrawFrame(static_cast<float>(Engine::TicksToSeconds(step)), true);
       if (script_) {
         const ScriptRunner::Status status = script_->AfterFrame(ui_, [this] { return Shoot(); });
         if (rastered_) SDL_RenderPresent(window_.Renderer());
@@ -309,7 +312,7 @@ class Client {
     }
   }
 
-  void Step(float dt) {
+  void Step(Engine::Ticks dt) {
     device_.Loader().Advance();
     FrameDriver::AdvanceFrame(dt);
     const Engine::ISceneLoader& loader = device_.SceneLoader();

@@ -137,10 +137,10 @@ inline void BudgetAtMost(benchmark::State& state, const std::string& metric, dou
 inline void BudgetAtLeast(benchmark::State& state, const std::string& metric, double min) {
   state.counters[metric + "_min"] = min;
 }
-// CPU seconds of this thread so far.
-inline double ThreadCpuSeconds() {
+// CPU seconds of the process so far, the save writer's thread included.
+inline double ProcessCpuSeconds() {
   timespec ts{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 

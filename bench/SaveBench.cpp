@@ -4,7 +4,9 @@
 // times the reference: the same JSON, read back from the saved files,
 // serialised by nlohmann::json, encrypted with OpenSSL and written with plain
 // temporary-file writes and renames. The flushes (fsync of every file and the
-// folder) are the disk's cost and are measured on their own.
+// folder) are the disk's cost and are measured on their own. The autosave of
+// a player with nothing changed since the last save is the frame's whole cost
+// of it, and the writer's, in process CPU time: under 20 us.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -21,6 +23,7 @@
 #include "persistence/FileSignUtil.h"
 #include "persistence/LocalUserDataAccesser.h"
 #include "persistence/SaveCrypto.h"
+#include "persistence/SaveWriter.h"
 #include "player/PlayerManager.h"
 
 namespace {
@@ -91,12 +94,12 @@ void SaveData(benchmark::State& state) {
   double saveCpu = 0.0;
   double referenceCpu = 0.0;
   for (auto _ : state) {
-    const double start = Bench::ThreadCpuSeconds();
+    const double start = Bench::ProcessCpuSeconds();
     if (!player.SaveData()) state.SkipWithError("save failed");
-    const double saved = Bench::ThreadCpuSeconds();
+    const double saved = Bench::ProcessCpuSeconds();
     state.PauseTiming();
     if (!reference.Save()) state.SkipWithError("reference save failed");
-    referenceCpu += Bench::ThreadCpuSeconds() - saved;
+    referenceCpu += Bench::ProcessCpuSeconds() - saved;
     saveCpu += saved - start;
     state.ResumeTiming();
   }
@@ -108,7 +111,24 @@ void SaveData(benchmark::State& state) {
   Bench::BudgetAtMost(state, "ratio", BudgetRatio);
   state.SetLabel("budget: under 5 ms and at most 3 x the reference");
 }
-BENCHMARK(SaveData)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveData)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void Autosave_Unchanged(benchmark::State& state) {
+  Bench::LateGameScope scope(/*flushSaves=*/true);
+  PlayerManager player;
+  if (!player.SaveData()) state.SkipWithError("save failed");
+  Engine::Scheduler& frames = Engine::Frames();
+  const Engine::Ticks frame = Engine::TicksPerFrame(60);
+  for (auto _ : state) {
+    player.addTime = player.saveTime - frame;  // this frame autosaves
+    frames.Tick(frame);
+    SaveWriter::WaitForAllWriters();
+  }
+  if (player.FailedSaveCount() > 0) state.SkipWithError("an autosave failed");
+  Bench::BudgetCpuTime(state, 20e-6);
+  state.SetLabel("budget: under 20 us");
+}
+BENCHMARK(Autosave_Unchanged)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The same save with every file and the folder flushed, in real time; the
 // counter flush_ms is what the flushes add to an unflushed save.

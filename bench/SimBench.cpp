@@ -1,5 +1,8 @@
 // One simulated hour of play with the default policy, from a new player, on
-// the real facade, screens and battles: under 2 seconds.
+// the real facade, screens and battles: under 100 ms of the process's CPU
+// time (the save writer's thread included) and under 200 ms of wall time,
+// the saves written to the machine's own disk unflushed, as the simulator
+// writes them.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -32,9 +35,10 @@ void SimulatedHour(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["player_level"] = playerLevel;
-  Bench::BudgetCpuTime(state, 2.0);
-  state.SetLabel("budget: under 2 s");
+  Bench::BudgetCpuTime(state, 0.1);
+  Bench::BudgetAtMost(state, "real_time", 0.2);
+  state.SetLabel("budget: under 100 ms of CPU and 200 ms of wall time");
 }
-BENCHMARK(SimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 }  // namespace

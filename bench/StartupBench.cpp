@@ -1,9 +1,12 @@
-// Start-up: the facade loading the late-game player's fourteen records with
-// the tables loaded on first use, as at every start of the game (under
-// 30 ms); and the first use of the configuration tables on its own.
+// Start-up: the headless game started on a late-game folder, one frame and
+// its exit save, as a process, in wall time (under 15 ms); the facade loading
+// the late-game player's fourteen records with the tables loaded on first
+// use, as at every start of the game (under 30 ms of CPU); and the first use
+// of the configuration tables on its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "BenchSupport.h"
 #include "core/ConfigLoader.h"
@@ -37,7 +40,32 @@ void LoadData(benchmark::State& state) {
   Bench::BudgetCpuTime(state, 30e-3);
   state.SetLabel("budget: under 30 ms");
 }
-BENCHMARK(LoadData)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadData)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void HeadlessStartup(benchmark::State& state) {
+#ifndef CHESTBOUND_GAME_PATH
+  state.SkipWithError("built without the client");
+  return;
+#else
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<Bench::TempDir> dir(std::in_place);
+    Bench::CopyOfLateGame(dir->Path());
+    state.ResumeTiming();
+    // At the folder's own time: a start that finds nothing to renew.
+    if (!Bench::RunQuietly({CHESTBOUND_GAME_PATH, "--headless", "--frames", "1", "--data-dir", dir->Path(), "--time",
+                            Bench::LateGameTime})) {
+      state.SkipWithError("the headless game failed");
+    }
+    state.PauseTiming();
+    dir.reset();  // the copy's removal is not start-up
+    state.ResumeTiming();
+  }
+  Bench::BudgetAtMost(state, "real_time", 15e-3);
+  state.SetLabel("budget: under 15 ms of wall time");
+#endif
+}
+BENCHMARK(HeadlessStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ConfigLoaderFirstUse(benchmark::State& state) {
   Bench::LateGameScope scope;

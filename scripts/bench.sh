@@ -1,40 +1,42 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (preset "bench": Release, no tests) and runs every
-# program on one core, then prints each figure with its budget: the median of
-# the repetitions, CPU time. It also measures the peak memory of the headless
-# game with a late-game save (budget 50 MB). Not part of the tests.
+# program on two cores (the game's and its save writer's), then prints each figure with its budget: the median of
+# the repetitions of one run, both the process's CPU time (the save writer's
+# thread included) and the wall time, on the machine's own disk; a wall-time
+# budget is checked on the wall time. It also measures the peak memory of the
+# headless game with a late-game save (budget 50 MB). Not part of the tests.
 #
-# Usage: scripts/bench.sh [--check] [--build-dir DIR] [--core N] [--repetitions N] [--filter REGEX]
+# Usage: scripts/bench.sh [--check] [--build-dir DIR] [--cores LIST] [--repetitions N] [--filter REGEX]
 #   --check          exit 1 when a budget is missed
 #   --build-dir DIR  build there instead of build-bench/
-#   --core N         the core to run on (default: the last one)
+#   --cores LIST     the two cores to run on, as taskset takes them (default: the last two)
 #   --repetitions N  repetitions of each benchmark (default 5)
 #   --filter REGEX   only the benchmarks whose name matches (Google Benchmark's filter)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  sed -n '7,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '9,14p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
 check=0
 build=build-bench
-core=$(($(nproc) - 1))
+cores="$(($(nproc) - 2)),$(($(nproc) - 1))"
 repetitions=5
 filter=.
 while [ $# -gt 0 ]; do
   case "$1" in
     --check) check=1 ;;
     --build-dir) [ $# -ge 2 ] || usage; build=$2; shift ;;
-    --core) [ $# -ge 2 ] || usage; core=$2; shift ;;
+    --cores) [ $# -ge 2 ] || usage; cores=$2; shift ;;
     --repetitions) [ $# -ge 2 ] || usage; repetitions=$2; shift ;;
     --filter) [ $# -ge 2 ] || usage; filter=$2; shift ;;
     *) usage ;;
   esac
   shift
 done
-[[ "$core" =~ ^[0-9]+$ && "$repetitions" =~ ^[1-9][0-9]*$ ]] || usage
+[[ "$cores" =~ ^[0-9,-]+$ && "$repetitions" =~ ^[1-9][0-9]*$ ]] || usage
 
 scripts/deps.sh build bench
 cmake --preset bench -B "$build" >/dev/null
@@ -46,7 +48,7 @@ trap 'rm -rf "$results"' EXIT
 programs=(FrameBench BattleBench ChestBench SaveBench StartupBench AttributesBench SimBench)
 for program in "${programs[@]}"; do
   echo "== $program"
-  taskset -c "$core" "$build/$program" --benchmark_repetitions="$repetitions" \
+  taskset -c "$cores" "$build/$program" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true --benchmark_filter="$filter" \
     --benchmark_out="$results/$program.json" --benchmark_out_format=json
 done
@@ -60,7 +62,7 @@ peak() {  # label, command...
   local label=$1 copy="$results/copy"
   shift
   rm -rf "$copy" && cp -r "$late" "$copy"
-  /usr/bin/time -v -o "$results/time.txt" taskset -c "$core" "$@" --data-dir "$copy" >/dev/null
+  /usr/bin/time -v -o "$results/time.txt" taskset -c "$cores" "$@" --data-dir "$copy" >/dev/null
   local kb
   kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$results/time.txt")
   echo "$label $kb" >>"$results/memory.txt"
@@ -74,8 +76,9 @@ import json, pathlib, sys
 
 results, check, programs = pathlib.Path(sys.argv[1]), sys.argv[2] == "1", sys.argv[3:]
 seconds = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-figures = {"cpu_time": "CPU time", "real_time": "real time", "cpu_per_30s": "CPU per 30 s of battle",
-           "items_per_second": "per second", "ratio": "ratio to the reference", "flush_ms": "the flushes"}
+figures = {"cpu_time": "CPU time", "real_time": "wall time", "cpu_per_30s": "CPU per 30 s of battle",
+           "items_per_second": "per second", "ratio": "ratio to the reference", "flush_ms": "the flushes",
+           "worst_frame_ms": "worst frame, wall time"}
 times = ("cpu_time", "real_time", "cpu_per_30s")
 memory_budget_mb = 50
 
@@ -113,11 +116,14 @@ for program in programs:
             missed += not ok
             rows.append((name, figures.get(metric, metric), shown(metric, value),
                          ("at most " if kind == "max" else "at least ") + shown(metric, bound), "ok" if ok else "MISSED"))
-        if not budgets:  # reported only: its time and what it measures on the side
-            metric = "real_time" if name.endswith("/real_time") else "cpu_time"
-            rows.append((name, figures[metric], shown(metric, measured[metric]), bench.get("label", "no budget"), "-"))
-            for key in (key for key in bench if key.endswith("_ms")):
-                rows.append((name, figures.get(key, key), shown(key, bench[key]), "", "-"))
+        # Both times of every benchmark, and what it measures on the side.
+        budgeted = {metric for metric, _, _ in budgets}
+        label = "" if budgets else bench.get("label", "no budget")
+        for metric in (m for m in ("cpu_time", "real_time") if m not in budgeted):
+            rows.append((name, figures[metric], shown(metric, measured[metric]), label, "-"))
+            label = ""
+        for key in (key for key in bench if key.endswith("_ms") and key not in budgeted):
+            rows.append((name, figures.get(key, key), shown(key, bench[key]), "", "-"))
 for line in (results / "memory.txt").read_text().splitlines():
     label, kb = line.rsplit(" ", 1)
     ok = int(kb) < memory_budget_mb * 1024

@@ -352,7 +352,7 @@ void RaiseChestLevel(PlayerManager& player, std::int32_t level) {
     player.SpeedUpUpgradeTime(boosters);
     // The upgrade finishes at the next once-a-second check of the frame step.
     const std::int32_t before = player.TreasureLv();
-    Engine::Frames().Tick(1.0f);
+    Engine::Frames().Tick(Engine::kTicksPerSecond);
     Require(player.TreasureLv() > before, "the chest upgrade did not finish");
   }
 }

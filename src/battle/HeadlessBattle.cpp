@@ -34,7 +34,7 @@ Outcome Run(UIBattleDirector& director, Vandrel::QM::Core::BattleMode battleMode
   Outcome outcome;
   outcome.noEnemyTeam = director.enemyCharacters.empty();
   const double deadline = frames.NowSeconds() + UIBattleDirector::StartBattleDelay + maxSeconds;
-  while (!director.battleResult.isShown && frames.NowSeconds() < deadline) frames.Tick(FrameSeconds);
+  while (!director.battleResult.isShown && frames.NowSeconds() < deadline) frames.Tick(FrameTicks);
   outcome.win = director.battleResult.isShown && director.battleResult.isWin;
   outcome.timedOut = !director.isBattleOver;
   const double end = director.isBattleOver ? director.battleOverTime : frames.NowSeconds();

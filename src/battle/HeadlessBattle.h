@@ -3,6 +3,7 @@
 
 #include "battle/BattleModeRules.h"
 #include "core/Enums.h"
+#include "engine/Time.h"
 
 class UIBattleDirector;
 
@@ -26,7 +27,8 @@ struct Outcome {
   int enemiesAlive = 0;
 };
 
-inline constexpr float FrameSeconds = 0.1f;
+// Headless battles and the simulator step frames of exactly 0.1 s.
+inline constexpr Engine::Ticks FrameTicks = Engine::kTicksPerSecond / 10;
 
 // Sets the battle up and steps frames until its result shows; the director
 // is left with the result on screen.

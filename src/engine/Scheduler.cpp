@@ -6,67 +6,144 @@
 
 namespace Engine {
 
-void Scheduler::Tick(float dt) { Advance(dt, true); }
+namespace {
 
-void Scheduler::Step(float dt) { Advance(dt, false); }
+constexpr std::uint32_t SlotOf(Scheduler::TimerId id) { return static_cast<std::uint32_t>(id); }
+constexpr std::uint32_t GenerationOf(Scheduler::TimerId id) { return static_cast<std::uint32_t>(id >> 32); }
 
-void Scheduler::Advance(float dt, bool drawnFrame) {
-  now_ += std::max<Ticks>(0, SecondsToTicks(dt));
+// The heap functions build a max-heap: ordering by "ends later" puts the
+// earliest end on top. A lambda, not a function pointer, so that it inlines.
+constexpr auto EndsLater = [](const auto& a, const auto& b) {
+  return a.due != b.due ? a.due > b.due : a.order > b.order;
+};
+
+}  // namespace
+
+void Scheduler::Tick(Ticks dt) { Advance(dt, true); }
+
+void Scheduler::Step(Ticks dt) { Advance(dt, false); }
+
+void Scheduler::Advance(Ticks dt, bool drawnFrame) {
+  // Waits started from here on (listeners, callbacks) belong to this frame.
+  const std::uint64_t startedBefore = nextOrder_;
+  now_ += std::max<Ticks>(0, dt);
   ++frame_;
+  if (drawnFrame) RunFrameListeners(dt);
+  FireEnded(startedBefore);
+}
 
-  // Listeners added during this frame start on the next one.
-  if (drawnFrame) {
-    const auto listeners = frameListeners_;
-    for (const auto& [id, callback] : listeners) {
-      const bool stillThere = std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                                          [id = id](const auto& l) { return l.first == id; });
-      if (stillThere) callback(dt);
+void Scheduler::RunFrameListeners(Ticks dt) {
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  };
+  {
+    const InFrame guard(inFrame_);
+    // Indexing, not iterators: nothing is added to this vector while it runs.
+    for (std::size_t i = 0; i < frameListeners_.size(); ++i) {
+      if (!frameListeners_[i].removed) frameListeners_[i].callback(dt);
     }
   }
+  std::erase_if(frameListeners_, [](const Listener& l) { return l.removed; });
+  for (auto& added : addedDuringFrame_) frameListeners_.push_back(std::move(added));
+  addedDuringFrame_.clear();
+}
 
-  // Fire ended waits in order of their end time, then of their start. Only
-  // a wait started during this frame can have ended and still be skipped.
-  for (;;) {
-    auto next = timers_.begin();
-    while (next != timers_.end() && next->first.first <= now_ && next->second.startFrame >= frame_) ++next;
-    if (next == timers_.end() || next->first.first > now_) break;
-    Callback onEnd = std::move(next->second.onEnd);
-    dueOf_.erase(next->first.second);
-    timers_.erase(next);
+// Fires ended waits in order of their end time, then of their start. Only a
+// wait started during this frame can have ended and still be skipped, and it
+// sorts after every older one with the same end.
+void Scheduler::FireEnded(std::uint64_t startedBefore) {
+  while (!queue_.empty()) {
+    const Due top = queue_.front();
+    if (IsLive(top) && (top.due > now_ || top.order >= startedBefore)) break;
+    std::pop_heap(queue_.begin(), queue_.end(), EndsLater);
+    queue_.pop_back();
+    if (!IsLive(top)) continue;
+    Callback onEnd = std::move(timers_[top.slot].onEnd);
+    FreeSlot(top.slot);
     if (onEnd) onEnd();
   }
 }
 
+bool Scheduler::IsLive(const Due& entry) const {
+  const Timer& timer = timers_[entry.slot];
+  return timer.pending && timer.generation == entry.generation;
+}
+
+void Scheduler::FreeSlot(std::uint32_t slot) {
+  Timer& timer = timers_[slot];
+  timer.pending = false;
+  timer.onEnd = nullptr;
+  freeSlots_.push_back(slot);
+  --pending_;
+}
+
 Scheduler::TimerId Scheduler::Wait(double seconds, Callback onEnd) {
-  const TimerId id = nextId_++;
+  std::uint32_t slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<std::uint32_t>(timers_.size());
+    timers_.emplace_back();
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Timer& timer = timers_[slot];
+  ++timer.generation;  // never 0, so no id is 0
+  timer.onEnd = std::move(onEnd);
+  timer.pending = true;
+  ++pending_;
   const Ticks due = now_ + std::max<Ticks>(0, SecondsToTicks(seconds));
-  timers_.emplace(std::pair{due, id}, Timer{frame_, std::move(onEnd)});
-  dueOf_.emplace(id, due);
-  return id;
+  queue_.push_back(Due{due, nextOrder_++, slot, timer.generation});
+  std::push_heap(queue_.begin(), queue_.end(), EndsLater);
+  return (static_cast<TimerId>(timer.generation) << 32) | slot;
 }
 
 void Scheduler::Cancel(TimerId id) {
-  const auto it = dueOf_.find(id);
-  if (it == dueOf_.end()) return;
-  timers_.erase(std::pair{it->second, id});
-  dueOf_.erase(it);
+  if (!IsPending(id)) return;
+  FreeSlot(SlotOf(id));
+  // Far-off cancelled waits would pile up in the heap until their end.
+  if (queue_.size() > 2 * pending_ + 64) DropCancelledEntries();
+  PopCancelledTop();
+}
+
+// Keeps a live wait on top, so that the next end is the top's.
+void Scheduler::PopCancelledTop() {
+  while (!queue_.empty() && !IsLive(queue_.front())) {
+    std::pop_heap(queue_.begin(), queue_.end(), EndsLater);
+    queue_.pop_back();
+  }
 }
 
 std::optional<double> Scheduler::SecondsToNextWait() const {
-  if (timers_.empty()) return std::nullopt;
-  return TicksToSeconds(std::max<Ticks>(0, timers_.begin()->first.first - now_));
+  if (queue_.empty()) return std::nullopt;
+  return TicksToSeconds(std::max<Ticks>(0, queue_.front().due - now_));
 }
 
-bool Scheduler::IsPending(TimerId id) const { return dueOf_.count(id) != 0; }
+void Scheduler::DropCancelledEntries() {
+  std::erase_if(queue_, [this](const Due& entry) { return !IsLive(entry); });
+  std::make_heap(queue_.begin(), queue_.end(), EndsLater);
+}
+
+bool Scheduler::IsPending(TimerId id) const {
+  const std::uint32_t slot = SlotOf(id);
+  return slot < timers_.size() && timers_[slot].pending && timers_[slot].generation == GenerationOf(id);
+}
 
 Scheduler::FrameListenerId Scheduler::AddFrameListener(FrameCallback callback) {
-  const FrameListenerId id = nextId_++;
-  frameListeners_.emplace_back(id, std::move(callback));
+  const FrameListenerId id = nextListenerId_++;
+  (inFrame_ ? addedDuringFrame_ : frameListeners_).push_back(Listener{id, std::move(callback)});
   return id;
 }
 
 void Scheduler::RemoveFrameListener(FrameListenerId id) {
-  std::erase_if(frameListeners_, [id](const auto& l) { return l.first == id; });
+  std::erase_if(addedDuringFrame_, [id](const Listener& l) { return l.id == id; });
+  if (inFrame_) {
+    // The running listener may be this one: it is dropped after the frame.
+    for (auto& l : frameListeners_) l.removed |= l.id == id;
+  } else {
+    std::erase_if(frameListeners_, [id](const Listener& l) { return l.id == id; });
+  }
 }
 
 Scheduler& ScopedTimers::Sched() const { return scheduler_ ? *scheduler_ : Engine::Frames(); }

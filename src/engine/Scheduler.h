@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,16 +20,24 @@ class Scheduler {
   using TimerId = std::uint64_t;
   using FrameListenerId = std::uint64_t;
   using Callback = std::function<void()>;
-  using FrameCallback = std::function<void(float dt)>;
+  using FrameCallback = std::function<void(Ticks dt)>;
 
-  // Advances frame time by dt seconds: runs the frame listeners in the order
-  // they were added, then every wait that has ended, in order of its end time.
-  void Tick(float dt);
+  // Advances frame time by exactly dt ticks: runs the frame listeners in the
+  // order they were added, then every wait that has ended, in order of its
+  // end time.
+  void Tick(Ticks dt);
+  // The same for a frame time measured in seconds, rounded to the nearest tick.
+  void TickSeconds(double dt) { Tick(FrameSecondsToTicks(dt)); }
   // A further logic step of dt within the same drawn frame (a battle played
   // faster): frame time and waits advance exactly as in Tick, but the frame
   // listeners do not run, so what keeps real time (the autosave, the clock
   // of a scripted run) is not sped up.
-  void Step(float dt);
+  void Step(Ticks dt);
+  // Seconds go through TickSeconds: a float here would be cut to 0 ticks.
+  void Tick(float) = delete;
+  void Tick(double) = delete;
+  void Step(float) = delete;
+  void Step(double) = delete;
 
   Ticks Now() const { return now_; }
   double NowSeconds() const { return TicksToSeconds(now_); }
@@ -40,7 +46,7 @@ class Scheduler {
   TimerId Wait(double seconds, Callback onEnd);
   void Cancel(TimerId id);
   bool IsPending(TimerId id) const;
-  std::size_t PendingCount() const { return dueOf_.size(); }
+  std::size_t PendingCount() const { return pending_; }
   // Frame time until the first pending wait ends (0 when one has ended); none without a wait.
   std::optional<double> SecondsToNextWait() const;
 
@@ -48,20 +54,47 @@ class Scheduler {
   void RemoveFrameListener(FrameListenerId id);
 
  private:
+  // Waits live in reused slots and a binary heap of their end times, so a
+  // battle's steady stream of short waits allocates nothing once warm. A
+  // cancelled wait leaves its heap entry behind (never on top); the slot's
+  // generation tells it apart from a later wait in the same slot.
   struct Timer {
-    std::uint64_t startFrame;
     Callback onEnd;
+    std::uint32_t generation = 0;
+    bool pending = false;
   };
-  void Advance(float dt, bool drawnFrame);
+  struct Due {
+    Ticks due;
+    std::uint64_t order;  // start order: ties end in the order they began
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  struct Listener {
+    FrameListenerId id;
+    FrameCallback callback;
+    bool removed = false;
+  };
+
+  void Advance(Ticks dt, bool drawnFrame);
+  bool IsLive(const Due& entry) const;
+  void FreeSlot(std::uint32_t slot);
+  void RunFrameListeners(Ticks dt);
+  void FireEnded(std::uint64_t startedBefore);
+  void DropCancelledEntries();
+  void PopCancelledTop();
 
   Ticks now_ = 0;
   std::uint64_t frame_ = 0;
-  TimerId nextId_ = 1;
-  // Pending waits in firing order: end time, then start (ids only grow);
-  // a fire takes the first ended one instead of scanning them all.
-  std::map<std::pair<Ticks, TimerId>, Timer> timers_;
-  std::unordered_map<TimerId, Ticks> dueOf_;
-  std::vector<std::pair<FrameListenerId, FrameCallback>> frameListeners_;
+  std::uint64_t nextOrder_ = 0;
+  std::size_t pending_ = 0;
+  std::vector<Timer> timers_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Due> queue_;  // a min-heap on (due, order)
+  FrameListenerId nextListenerId_ = 1;
+  std::vector<Listener> frameListeners_;
+  // Listeners added while the listeners run start on the next frame.
+  std::vector<Listener> addedDuringFrame_;
+  bool inFrame_ = false;
 };
 
 // Cancels its waits when it goes away: an object that schedules callbacks on

@@ -22,9 +22,17 @@ void SaveBatch::AddText(const std::string& keyName, std::string text) {
 }
 
 SaveResult SaveBatch::Commit() {
-  if (!error_.empty()) {
-    GameLog::LogError("save failed: " + error_);
-    return {false, error_};
-  }
+  if (!error_.empty()) return Unserializable();
   return store_.WriteRecordTexts(records_);
+}
+
+SaveResult SaveBatch::CommitInBackground() {
+  if (!error_.empty()) return Unserializable();
+  store_.QueueRecordTexts(records_);
+  return {};
+}
+
+SaveResult SaveBatch::Unserializable() const {
+  GameLog::LogError("save failed: " + error_);
+  return {false, error_};
 }

@@ -75,9 +75,14 @@ class SaveBatch {
   }
   // Writes nothing when a record could not be turned into JSON.
   SaveResult Commit();
+  // The same without waiting for the files: false at once only when a
+  // record could not be turned into JSON; the write's own result comes
+  // later through the store's TakeFinishedSaves.
+  SaveResult CommitInBackground();
 
  private:
   void AddText(const std::string& keyName, std::string text);
+  SaveResult Unserializable() const;
 
   IUserDataAccess& store_;
   RecordTexts records_;
@@ -131,8 +136,18 @@ class IUserDataAccess {
   // Moves a file that does not hold its record out of the way of the default
   // that will replace it, and logs why.
   virtual void KeepUnreadable(const std::string& keyName, const std::string& reason) = 0;
-  // Replaces the files of all the records as one save; never throws.
+  // Replaces the files of all the records as one save and waits for it;
+  // never throws.
   virtual SaveResult WriteRecordTexts(const RecordTexts& records) = 0;
+  // The same without waiting: a store with a background writer writes them
+  // later, a newer save replacing one that has not started yet; this one
+  // writes them at once.
+  virtual void QueueRecordTexts(const RecordTexts& records) { finished_.push_back(WriteRecordTexts(records)); }
+  // The results of the queued saves finished since the last call, oldest first.
+  virtual std::vector<SaveResult> TakeFinishedSaves() { return std::exchange(finished_, {}); }
+
+ private:
+  std::vector<SaveResult> finished_;
 };
 
 template <class T>

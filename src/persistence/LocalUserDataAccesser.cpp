@@ -35,9 +35,8 @@ void CreateFolderIfNotExist(const std::string& folder) {
   }
 }
 
-SaveResult Failed(const std::string& error) {
-  GameLog::LogError("save failed, files not replaced keep the previous save: " + error);
-  return {false, error};
+WriteReport Failed(const std::string& error) {
+  return {{false, error}, "save failed, files not replaced keep the previous save: " + error};
 }
 
 // Records are JSON objects: their text opens with '{'.
@@ -85,6 +84,11 @@ LocalUserDataAccesser::LocalUserDataAccesser(std::optional<int> serverID)
 
 LocalUserDataAccesser::LocalUserDataAccesser() : LocalUserDataAccesser(std::optional<int>{}) {}
 
+LocalUserDataAccesser::~LocalUserDataAccesser() {
+  writer_.Close();
+  for (WriteReport& report : writer_.TakeFinished()) Logged(std::move(report));
+}
+
 LocalUserDataAccesser::LocalUserDataAccesser(int serverID) : LocalUserDataAccesser(std::optional<int>{serverID}) {}
 
 void LocalUserDataAccesser::CreateUserDataPathIfNotExist() {
@@ -104,6 +108,7 @@ std::string LocalUserDataAccesser::GetPathByKeyName(const std::string& keyName) 
 }
 
 RecordFile LocalUserDataAccesser::ReadRecordFile(const std::string& keyName) {
+  SaveWriter::WaitForAllWriters();
   const std::string path = GetPathByKeyName(keyName);
   const Engine::FileRead read = Engine::ReadRegularFile(path);
   if (read.Ok()) {
@@ -147,6 +152,7 @@ bool LocalUserDataAccesser::WriteKeyCheck() {
 }
 
 void LocalUserDataAccesser::KeepUnreadable(const std::string& keyName, const std::string& reason) {
+  SaveWriter::WaitForAllWriters();
   const std::string path = GetPathByKeyName(keyName);
   const std::string base = path + ".unreadable-" + DateTime::Now().ToString("yyyyMMdd-HHmmss");
   const std::string problem = fmt::format("save record \"{}\" could not be read ({})", keyName, reason);
@@ -168,9 +174,29 @@ std::string LocalUserDataAccesser::EncodeRecord(const std::string& text) const {
   return std::string(AsText(FileSignUtil::EncryptBytesToBytes_Aes(AsBytes(text), FileSignUtil::aesKey())));
 }
 
+// A facade torn down after the engine still saves, with flushing.
+bool LocalUserDataAccesser::FlushNow() const {
+  return flushSaves_ && (!Engine::IsRunning() || Engine::CurrentSettings().flushSaves);
+}
+
 SaveResult LocalUserDataAccesser::WriteRecordTexts(const RecordTexts& records) {
-  // A facade torn down after the engine still saves, with flushing.
-  const bool flush = flushSaves_ && (!Engine::IsRunning() || Engine::CurrentSettings().flushSaves);
+  return Logged(writer_.Wait(writer_.Submit(records, FlushNow())));
+}
+
+void LocalUserDataAccesser::QueueRecordTexts(const RecordTexts& records) { writer_.Submit(records, FlushNow()); }
+
+std::vector<SaveResult> LocalUserDataAccesser::TakeFinishedSaves() {
+  std::vector<SaveResult> results;
+  for (WriteReport& report : writer_.TakeFinished()) results.push_back(Logged(std::move(report)));
+  return results;
+}
+
+SaveResult LocalUserDataAccesser::Logged(WriteReport report) {
+  if (!report.logLine.empty()) GameLog::LogError(report.logLine);
+  return std::move(report.result);
+}
+
+WriteReport LocalUserDataAccesser::WriteFiles(const RecordTexts& records, bool flush) const {
   std::vector<std::pair<std::string, std::string>> temps;  // (temporary file, record file)
   std::string error;
   for (const auto& [keyName, text] : records) {
@@ -194,8 +220,7 @@ SaveResult LocalUserDataAccesser::WriteRecordTexts(const RecordTexts& records) {
     }
   }
   if (flush && !records.empty() && !Engine::FlushDirectory(userDataServerDirectory, error)) {
-    GameLog::LogError("saved, but the save folder could not be flushed to disk: " + error);
-    return {false, error};
+    return {{false, error}, "saved, but the save folder could not be flushed to disk: " + error};
   }
   return {};
 }

@@ -20,7 +20,7 @@ PlayerManager::PlayerManager() {
   instance_ = this;
   live_ = true;
   Subscribe();
-  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { Update(dt); });
+  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { Update(dt); });
   try {
     LoadData();
   } catch (...) {
@@ -162,10 +162,31 @@ void PlayerManager::LoadData() {
 }
 
 SaveResult PlayerManager::SaveData() {
-  const auto records = PlayerRecords();
   RecordTexts changed;
+  SaveResult result = TakeChangedRecords(changed);
+  if (result.ok && !changed.empty()) result = userDataAccesser->WriteRecordTexts(changed);
+  ++saveCount_;
+  ReportSave(result);
+  return result;
+}
+
+// The autosave and the pause save hand the changed texts to the store's
+// writer and go on; what became of them is reported on a later frame.
+void PlayerManager::SaveInBackground() {
+  RecordTexts changed;
+  const SaveResult result = TakeChangedRecords(changed);
+  if (result.ok && !changed.empty()) userDataAccesser->QueueRecordTexts(changed);
+  ++saveCount_;
+  ReportSave(result);
+}
+
+// The texts of the records that changed since they were last handed to the
+// store, in save order; they count as written from here on (a failed write
+// is reported later and forgets what was written). Nothing when a record
+// cannot be turned into JSON.
+SaveResult PlayerManager::TakeChangedRecords(RecordTexts& changed) {
+  const auto records = PlayerRecords();
   std::vector<std::pair<std::size_t, std::uint64_t>> changedAt;
-  SaveResult result;
   for (const PlayerRecord* record : PlayerRecordsInSaveOrder()) {
     const auto index = static_cast<std::size_t>(record - records.data());
     const std::uint64_t changes = record->changes(*this);
@@ -174,8 +195,8 @@ SaveResult PlayerManager::SaveData() {
     try {
       text = record->text(*this);
     } catch (const std::exception& e) {
-      result = {false, fmt::format("record \"{}\" could not be written as JSON: {}", record->key, e.what())};
-      break;
+      changed.clear();
+      return {false, fmt::format("record \"{}\" could not be written as JSON: {}", record->key, e.what())};
     }
     if (text == written_[index].text) {
       written_[index].changes = changes;
@@ -184,17 +205,17 @@ SaveResult PlayerManager::SaveData() {
     changed.emplace_back(record->key, std::move(text));
     changedAt.emplace_back(index, changes);
   }
-  if (result.ok && !changed.empty()) result = userDataAccesser->WriteRecordTexts(changed);
-  ++saveCount_;
-  if (!result.ok) {
-    ++failedSaveCount_;
-    GameLog::LogError("saving failed, the previous save is kept: " + result.error);
-    return result;
-  }
-  for (std::size_t k = 0; k < changed.size(); ++k) {
-    written_[changedAt[k].first] = {changedAt[k].second, std::move(changed[k].second)};
-  }
-  return result;
+  for (std::size_t k = 0; k < changed.size(); ++k) written_[changedAt[k].first] = {changedAt[k].second, changed[k].second};
+  return {};
+}
+
+// After a failed save nothing is taken as written: the next save writes every record.
+void PlayerManager::ReportSave(const SaveResult& result) {
+  lastSaveResult_ = result;
+  if (result.ok) return;
+  ++failedSaveCount_;
+  GameLog::LogError("saving failed, the previous save is kept: " + result.error);
+  for (WrittenRecord& record : written_) record = {UnwrittenChanges, ""};
 }
 
 std::optional<std::string> PlayerManager::FindUnmarkedChange() const {
@@ -207,16 +228,17 @@ std::optional<std::string> PlayerManager::FindUnmarkedChange() const {
   return std::nullopt;
 }
 
-void PlayerManager::Update(float dt) {
+void PlayerManager::Update(Engine::Ticks dt) {
   // Most frames only advance the chest's timer, which is not saved.
-  if (treasureManager.Unmarked().Update(dt)) treasureManager.MarkChanged();
-  addTime += Engine::SecondsToTicks(dt);
+  if (treasureManager.Unmarked().Update(static_cast<float>(Engine::TicksToSeconds(dt)))) treasureManager.MarkChanged();
+  for (const SaveResult& result : userDataAccesser->TakeFinishedSaves()) ReportSave(result);
+  addTime += dt;
   if (addTime >= saveTime) {
     addTime = 0;
-    SaveData();
+    SaveInBackground();
   }
 }
 
 void PlayerManager::OnApplicationPause(bool paused) {
-  if (paused) SaveData();
+  if (paused) SaveInBackground();
 }

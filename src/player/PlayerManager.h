@@ -52,15 +52,15 @@ class PlayerManager {
   bool IsLive() const { return live_; }
 
   void LoadData();
-  // Writes the records that changed since they were last written; a failure
-  // is logged and reported, the old files stay and the next autosave tries
-  // again.
+  // Writes the records that changed since they were last written and waits
+  // for the files; a failure is logged and reported, the old files stay and
+  // the next autosave tries again.
   SaveResult SaveData();
   // The key of a record that changed since it was last written although its
   // slot counted no change (a change the next save would miss).
   std::optional<std::string> FindUnmarkedChange() const;
   // The per-frame step (the engine calls it every frame).
-  void Update(float dt);
+  void Update(Engine::Ticks dt);
   void OnApplicationPause(bool paused);
 
   // Event handlers registered on the bus.
@@ -435,6 +435,8 @@ class PlayerManager {
   // How many saves ran and how many failed (for tools and tests).
   int SaveCount() const { return saveCount_; }
   int FailedSaveCount() const { return failedSaveCount_; }
+  // What became of the last save whose outcome is known.
+  const SaveResult& LastSaveResult() const { return lastSaveResult_; }
 
  private:
   void Subscribe();
@@ -449,6 +451,10 @@ class PlayerManager {
     std::string text;
   };
   std::vector<WrittenRecord> written_;
+  static constexpr std::uint64_t UnwrittenChanges = UINT64_MAX;
+  SaveResult TakeChangedRecords(RecordTexts& changed);
+  void SaveInBackground();
+  void ReportSave(const SaveResult& result);
 
   // The growth seam of the team's attributes: jewels, badges and runes each
   // fill their own map of GrowthContributions (ItemManager.h) here, one line
@@ -464,4 +470,5 @@ class PlayerManager {
   Engine::Scheduler::FrameListenerId frameListener_ = 0;
   int saveCount_ = 0;
   int failedSaveCount_ = 0;
+  SaveResult lastSaveResult_;
 };

@@ -29,7 +29,7 @@ ExploreSubPanel::ExploreSubPanel() {
   labels_.Add(TextKey::UI_ExploreIncome, &incomeLabel);
   RefreshSlots();
   RefreshIncome();
-  frameListener_ = Engine::Frames().AddFrameListener([this](float) { RefreshIncome(); });
+  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks) { RefreshIncome(); });
 }
 
 ExploreSubPanel::~ExploreSubPanel() { Engine::Frames().RemoveFrameListener(frameListener_); }

@@ -12,7 +12,7 @@ int LogicSteps() {
   return battleOnScreen ? UserDataManage::GetBattleSpeed() : 1;
 }
 
-void AdvanceFrame(float dt) {
+void AdvanceFrame(Engine::Ticks dt) {
   const int steps = LogicSteps();
   Engine::Frames().Tick(dt);
   for (int i = 1; i < steps; ++i) Engine::Frames().Step(dt);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Time.h"
 
 // The game's drawn frame. Frame listeners and waits advance by dt once; while
 // a battle is on screen the battle speed adds logic steps of the same length,
@@ -8,6 +9,9 @@ namespace FrameDriver {
 
 // Logic steps the next drawn frame takes: the battle speed during a shown battle, else 1.
 int LogicSteps();
-void AdvanceFrame(float dt);
+void AdvanceFrame(Engine::Ticks dt);
+// Frame times are ticks: a float here would be cut to 0.
+void AdvanceFrame(float) = delete;
+void AdvanceFrame(double) = delete;
 
 }  // namespace FrameDriver

@@ -14,7 +14,7 @@ MaterialListener::MaterialListener(Vandrel::QM::Core::MaterialItemType type) : t
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &MaterialListener::Refresh);
   target_ = from_ = PlayerManager::Instance()->GetMaterialItemNumber(type);
   Show(target_);
-  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { Advance(dt); });
+  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { Advance(static_cast<float>(Engine::TicksToSeconds(dt))); });
 }
 
 MaterialListener::~MaterialListener() {

@@ -54,8 +54,8 @@ RelicPanel::RelicPanel() : infoPanel(this), gems(MaterialItemType::Gem) {
   labels_.Add(TextKey::Common_RelicSlot, &slotText);
   for (RelicSlotUIItem& slot : slotItems) slot.Bind(this);
   for (const EventOf<> event : kRefreshEvents) EventCenter::AddListener(event, this, &RelicPanel::RefreshRelicIcon);
-  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) {
-    frameDt_ = dt;
+  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) {
+    frameDt_ = static_cast<float>(Engine::TicksToSeconds(dt));
     UpdateWindow();
   });
 }

@@ -47,7 +47,7 @@ TreasureUpgradeUIControl::TreasureUpgradeUIControl() {
   }
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
                            &TreasureUpgradeUIControl::MaterialItemNumberChanged);
-  frameListener_ = Engine::Frames().AddFrameListener([this](float dt) { OnFrame(dt); });
+  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { OnFrame(static_cast<float>(Engine::TicksToSeconds(dt))); });
   MaterialItemNumberChanged();
 }
 

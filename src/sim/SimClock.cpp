@@ -6,11 +6,10 @@
 
 namespace Sim {
 
-// Frame ticks and clock times are both microseconds.
 SimClock::SimClock(std::int64_t startUnixMicros)
     : start_(startUnixMicros),
-      listener_(Engine::Frames().AddFrameListener([this](float dt) {
-        elapsed_ += std::max<Engine::Ticks>(0, Engine::SecondsToTicks(dt));
+      listener_(Engine::Frames().AddFrameListener([this](Engine::Ticks dt) {
+        elapsed_ += std::max<Engine::Ticks>(0, dt);
         Engine::WallClock().SetFixed(start_ + CalendarMicros());
       })) {
   Engine::WallClock().SetFixed(start_);

@@ -24,7 +24,7 @@ class SimClock {
   Engine::Ticks Elapsed() const { return elapsed_; }
   double ElapsedSeconds() const { return Engine::TicksToSeconds(Elapsed()); }
   // Clock time since the start: play and the time skipped.
-  std::int64_t CalendarMicros() const { return Elapsed() + skipped_; }
+  std::int64_t CalendarMicros() const { return Engine::TicksToMicros(Elapsed()) + skipped_; }
   double CalendarSeconds() const { return static_cast<double>(CalendarMicros()) / 1'000'000.0; }
   // Moves the clock on without frames (the game is closed meanwhile).
   void Skip(std::int64_t micros);

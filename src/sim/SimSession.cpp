@@ -89,7 +89,7 @@ void Session::OnMaterialChanged() {
 void Session::Wait(double seconds) {
   Engine::Scheduler& frames = Engine::Frames();
   const double end = std::min(Elapsed() + seconds, sittingEnd_);
-  while (Elapsed() < end) frames.Tick(HeadlessBattle::FrameSeconds);
+  while (Elapsed() < end) frames.Tick(HeadlessBattle::FrameTicks);
 }
 
 void Session::WaitUntil(const std::function<bool()>& done, double limitSeconds, const std::string& what) {
@@ -97,7 +97,7 @@ void Session::WaitUntil(const std::function<bool()>& done, double limitSeconds, 
   const double limit = Elapsed() + limitSeconds;
   while (!done() && !TimeUp()) {
     if (Elapsed() >= limit) throw SimError(fmt::format("{} within {} seconds", what, limitSeconds));
-    frames.Tick(HeadlessBattle::FrameSeconds);
+    frames.Tick(HeadlessBattle::FrameTicks);
   }
 }
 

@@ -47,7 +47,7 @@ struct Spending {
 
 // The simulated player's hands and the run's time: the home screen with the
 // shared dialogs, battles on the frame driver, and what was done so far.
-// Everything that takes time steps frames of HeadlessBattle::FrameSeconds
+// Everything that takes time steps frames of HeadlessBattle::FrameTicks
 // and stops early once the sitting's time is up. Between sittings the game
 // is closed: the screens go with the facade, the tallies stay.
 class Session {

@@ -72,7 +72,7 @@ void Simulator::OpenGame(const Sitting& sitting) {
   const std::int64_t closed = sitting.from - clock_.CalendarMicros();
   if (closed > 0) clock_.Skip(closed);
   player_ = std::make_unique<PlayerManager>();
-  listener_ = Engine::Frames().AddFrameListener([this](float) { OnFrame(); });  // after the facade's step
+  listener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks) { OnFrame(); });  // after the facade's step
   checkedSaves_ = player_->SaveCount();
   session_.Open(*player_, static_cast<double>(sitting.to - sitting.from) / 1'000'000.0);
 }
@@ -91,7 +91,7 @@ void Simulator::PlaySitting() {
   while (!session_.TimeUp()) {
     const Engine::Ticks before = clock_.Elapsed();
     policy_->PlayRound(session_);
-    if (clock_.Elapsed() == before) Engine::Frames().Tick(HeadlessBattle::FrameSeconds);  // every round takes time
+    if (clock_.Elapsed() == before) Engine::Frames().Tick(HeadlessBattle::FrameTicks);  // every round takes time
   }
 }
 

@@ -148,7 +148,9 @@ class BattleTest : public TestEnv {
   }
 
   // Frames of a tenth of a second.
-  void Run(double seconds) { StepFrames(static_cast<int>(std::lround(seconds / Step)), Step); }
+  void Run(double seconds) {
+    StepExactFrames(static_cast<int>(std::lround(seconds / Step)), Engine::kTicksPerSecond / 10);
+  }
   double Now() const { return Engine::Frames().NowSeconds(); }
 
   FixtureRules rules;

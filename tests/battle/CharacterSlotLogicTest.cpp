@@ -279,7 +279,7 @@ TEST_F(CharacterSlotLogicTest, BattleInfoLinesShowOneEveryTwentiethOfASecond) {
   hero.AddBattleInfo("three", "#FF0000");
   const double start = Now();
   hero.StopAttack();  // the lines keep coming
-  StepFrames(20, 0.01f);
+  StepExactFrames(20, Engine::TicksPerFrame(100));
   ASSERT_EQ(observer.lines.size(), 3u);
   EXPECT_EQ(observer.lines[0].text, "<color=#FFFFFF>one</color>");
   EXPECT_EQ(observer.lines[2].text, "<color=#FF0000>three</color>");

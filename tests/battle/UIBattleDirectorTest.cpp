@@ -85,6 +85,30 @@ TEST_F(UIBattleDirectorTest, HeroesLineUpInClassOrderWithTheModesAdjustmentsAndS
   EXPECT_EQ(director->levelLabel, "Level 7");
 }
 
+TEST_F(UIBattleDirectorTest, TheStartAndTheFirstNormalAttackComeOnTheirFrameAt30And120FramesASecond) {
+  HeroAttributes warrior = Fighter(ItemType::Warroir, 1e6f, 10);
+  SetSkill(warrior, SkillType::NormalAttack, 1.0f);
+  SetSkill(warrior, SkillType::WarroirClassSkill, Never);
+  Equip(warrior);
+  rules.enemies = {Dummy()};
+  for (const int fps : {30, 120}) {
+    observer = RecordingBattleObserver();
+    director = std::make_unique<UIBattleDirector>();
+    director->SetObserver(&observer);
+    director->modeRules = [this](BattleMode) { return std::make_unique<FixtureRules>(rules); };
+    const double setUp = Now();
+    director->Initialize(BattleMode::GuardMode);
+    const CharacterSlotLogic& enemy = *director->enemyCharacters.at(0);
+    for (int frame = 0; frame < 4 * fps && observer.TimesOf(enemy, BattleVFX::Damaged_NormalAttack).empty(); ++frame) {
+      StepExactFrames(1, Engine::TicksPerFrame(fps));
+    }
+    const std::vector<double> hits = observer.TimesOf(enemy, BattleVFX::Damaged_NormalAttack);
+    ASSERT_FALSE(hits.empty()) << fps << " fps";
+    EXPECT_NEAR(director->battleStartTime - setUp, 2.0, 1e-9) << fps << " fps";
+    EXPECT_NEAR(hits.front() - director->battleStartTime, 1.5, 1e-9) << fps << " fps";
+  }
+}
+
 TEST_F(UIBattleDirectorTest, NoHeroIsALossShownAfterOneSecond) {
   rules.enemies = {Dummy()};
   rules.rewards = RewardItemList({RewardItem(MaterialItemType::Gem, 5)});

@@ -237,6 +237,9 @@ TEST_F(LocalUserDataAccesserTest, AKilledSaveNeverLeavesARecordUnreadable) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::alarm(10);  // never outlive the test
+      // The parent's writer thread is not in the child: it saves through a store of its own.
+      (void)store.release();
+      store = std::make_unique<LocalUserDataAccesser>(1);
       for (int value = 1;; ++value) saveAll(value);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200 + 150 * round));

@@ -13,6 +13,7 @@
 #include "core/EGameEvent.h"
 #include "core/EventCenter.h"
 #include "engine/FileUtil.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/FileSignUtil.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/PlayerManager.h"
@@ -46,14 +47,23 @@ class PlayerLifecycleTest : public TestEnv {
     return names;
   }
 
-  // The coins as saved in the level record's file.
+  // The coins as saved in the level record's file, once the saves handed over are written.
   int SavedCoins() const {
+    SaveWriter::WaitForAllWriters();
     const std::string content = Engine::ReadWholeFile(RecordFile(BaseDataManager::UserDataKey).string()).value();
     const auto plain = FileSignUtil::DecryptBytesFromBytes_Aes(AsBytes(content), FileSignUtil::aesKey());
     return ParseRecordText(AsText(plain))->at("coinNum").get<int>();
   }
 
   void SetCoins(int coins) { player->baseDataManager->coinNum = coins; }
+
+  // A folder where the level record's temporary file goes makes its writes fail.
+  fs::path BlockLevelRecordWrite() const {
+    const fs::path blocker =
+        RecordFile(BaseDataManager::UserDataKey).string() + ".tmp-" + std::to_string(::getpid());
+    fs::create_directory(blocker);
+    return blocker;
+  }
 
   std::unique_ptr<PlayerManager> player;
 };
@@ -139,6 +149,17 @@ TEST_F(PlayerLifecycleTest, AutosaveRunsOnceWhenFrameTimeReaches120Seconds) {
   }
 }
 
+TEST_F(PlayerLifecycleTest, AutosaveComesOnTheFrameAt120SecondsAtEveryCommonRate) {
+  for (const int fps : {24, 25, 30, 48, 50, 60, 90, 100, 120, 144}) {
+    player = std::make_unique<PlayerManager>();
+    StepExactFrames(120 * fps - 1, Engine::TicksPerFrame(fps));
+    EXPECT_EQ(player->SaveCount(), 0) << fps << " fps";
+    StepExactFrames(1, Engine::TicksPerFrame(fps));
+    EXPECT_EQ(player->SaveCount(), 1) << fps << " fps";
+    player.reset();
+  }
+}
+
 TEST_F(PlayerLifecycleTest, TheAutosaveTimerDropsTheOvershoot) {
   player = std::make_unique<PlayerManager>();
   StepFrames(3, 50.0f);  // 150 s: saves, and starts again from 0
@@ -163,10 +184,7 @@ TEST_F(PlayerLifecycleTest, AFailedSaveIsReportedKeepsTheOldFilesAndIsRetried) {
   player = std::make_unique<PlayerManager>();
   const int savedBefore = SavedCoins();
   SetCoins(31);
-  // A folder where the level record's temporary file goes makes the write fail.
-  const fs::path blocker =
-      RecordFile(BaseDataManager::UserDataKey).string() + ".tmp-" + std::to_string(::getpid());
-  fs::create_directory(blocker);
+  const fs::path blocker = BlockLevelRecordWrite();
 
   const SaveResult result = player->SaveData();
   EXPECT_FALSE(result.ok);
@@ -227,4 +245,30 @@ TEST_F(PlayerLifecycleTest, AChangeThatWasNotCountedIsFound) {
   EXPECT_EQ(player->FindUnmarkedChange(), std::optional<std::string>(BaseDataManager::UserDataKey));
   player->baseDataManager.MarkChanged();
   EXPECT_EQ(player->FindUnmarkedChange(), std::nullopt);
+}
+
+TEST_F(PlayerLifecycleTest, AFailedAutosaveIsReportedOnTheNextFrameAndRetriedAtTheNextAutosave) {
+  player = std::make_unique<PlayerManager>();
+  const int savedBefore = SavedCoins();
+  SetCoins(32);
+  const fs::path blocker = BlockLevelRecordWrite();
+  const Engine::Ticks frame = Engine::TicksPerFrame(60);
+
+  player->addTime = player->saveTime - frame;
+  StepExactFrames(1, frame);  // the autosave is handed to the writer; the frame goes on
+  EXPECT_EQ(player->SaveCount(), 1);
+  EXPECT_EQ(player->FailedSaveCount(), 0);
+  EXPECT_EQ(SavedCoins(), savedBefore);
+  StepExactFrames(1, frame);
+  EXPECT_EQ(player->FailedSaveCount(), 1);
+  EXPECT_FALSE(player->LastSaveResult().ok);
+  EXPECT_NE(player->LastSaveResult().error.find("BaseDataManager.json"), std::string::npos);
+
+  fs::remove(blocker);
+  StepExactFrames(120 * 60, frame);
+  EXPECT_EQ(player->SaveCount(), 2);
+  EXPECT_EQ(SavedCoins(), 32);
+  StepExactFrames(1, frame);
+  EXPECT_EQ(player->FailedSaveCount(), 1);
+  EXPECT_TRUE(player->LastSaveResult().ok);
 }

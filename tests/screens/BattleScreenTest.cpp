@@ -17,6 +17,7 @@ namespace {
 using Vandrel::QM::Core::BattleVFX;
 
 constexpr float Frame = 1.0f / 60.0f;
+constexpr Engine::Ticks FrameTicks = Engine::TicksPerFrame(60);
 
 }  // namespace
 
@@ -261,7 +262,7 @@ TEST_F(BattleScreenTest, AChapterBattleAtTripleSpeedIsTheSameFightInAThirdOfTheF
     screen->Show(BattleMode::ChapterMode);
     player->addTime = 0;
     Fight f;
-    for (; f.frames < 20000 && !screen->director.battleResult.isShown; ++f.frames) FrameDriver::AdvanceFrame(Frame);
+    for (; f.frames < 20000 && !screen->director.battleResult.isShown; ++f.frames) FrameDriver::AdvanceFrame(FrameTicks);
     f.autosaveClock = player->addTime;
     f.log = log.ToText();
     f.outcome = screen->director.shownOutcome;
@@ -277,7 +278,7 @@ TEST_F(BattleScreenTest, AChapterBattleAtTripleSpeedIsTheSameFightInAThirdOfTheF
   EXPECT_EQ(fast.log, normal.log);
   EXPECT_EQ(fast.outcome, normal.outcome);
   EXPECT_NEAR(fast.frames, normal.frames / 3, 1);
-  EXPECT_EQ(fast.autosaveClock, fast.frames * Engine::SecondsToTicks(Frame));
+  EXPECT_EQ(fast.autosaveClock, fast.frames * FrameTicks);
   EXPECT_EQ(UserDataManage::GetBattleSpeed(), 3);  // remembered
 }
 

@@ -60,5 +60,9 @@ void TestEnv::AdvanceClockSeconds(double seconds) {
 }
 
 void TestEnv::StepFrames(int count, float dt) {
+  for (int i = 0; i < count; ++i) Engine::Frames().Tick(Engine::SecondsToTicks(dt));
+}
+
+void TestEnv::StepExactFrames(int count, Engine::Ticks dt) {
   for (int i = 0; i < count; ++i) Engine::Frames().Tick(dt);
 }

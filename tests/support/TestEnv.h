@@ -17,8 +17,11 @@ class TestEnv : public ::testing::Test {
   // Local date-time for the frozen clock, e.g. SetLocalTime(2026, 1, 5, 9, 0, 0).
   void SetLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   void AdvanceClockSeconds(double seconds);
-  // Steps frames of dt seconds (frame time only; the wall clock stays).
+  // Steps frames of dt seconds (frame time only; the wall clock stays), a
+  // decimal like 0.01f taken to the microsecond as durations are.
   void StepFrames(int count, float dt);
+  // The same with exact steps, e.g. Engine::TicksPerFrame(30).
+  void StepExactFrames(int count, Engine::Ticks dt);
 
   std::string dataDir;
   std::string resourcesDir;
