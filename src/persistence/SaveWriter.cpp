@@ -108,6 +108,9 @@ WriteReport SaveWriter::Attempt(const Job& job) const {
   } catch (const std::exception& e) {
     const std::string error = e.what();
     return {{false, error}, "save failed: " + error};
+  } catch (...) {
+    // Nothing may leave the writer's thread: it would end the program with a save half done.
+    return {{false, "an unknown error"}, "save failed: an unknown error"};
   }
 }
 
