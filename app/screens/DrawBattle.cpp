@@ -182,8 +182,11 @@ class BattleView final : public ui::Screen {
     const std::vector<float> ys = state.hud.StackedYs();
     std::size_t i = 0;
     for (const HUD::Label& label : state.hud.labels) {
+      const float y = ys[i++];
+      // A fast battle piles texts up: those pushed a line beyond their own rise are not drawn.
+      if (y < label.startY - HUD::RiseDistance - HUD::LineHeight) continue;
       const float width = W + BattleScreen::CardGap;
-      ui.Text({label.x - width / 2, ys[i++] - HUD::LineHeight / 2, width, HUD::LineHeight}, label.text,
+      ui.Text({label.x - width / 2, y - HUD::LineHeight / 2, width, HUD::LineHeight}, label.text,
               {.size = ui::kSmall, .align = ui::Align::Center, .shadow = true});
     }
     if (state.director.battleResult.isShown) DrawResult(ui, state);
