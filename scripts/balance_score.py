@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Scores simulator runs against the pacing targets and prints one table.
+
+Reads the folder that scripts/balance.sh filled: for every run NAME, NAME.csv (the
+simulator's rows), NAME.txt (its summary) and NAME.rc (its exit code). Run names are
+SCHEDULE-SEED (daily-1, nonstop-3, casual-2, chests-1 for the chests-only player on the
+daily schedule). Prints target, measured per seed and pass/miss; exits 1 on a miss.
+
+Python 3 standard library only.
+"""
+
+import argparse
+import csv
+import json
+import os
+import re
+import sys
+
+HOURS_PER_DAY = 24.0
+DAYS_PER_WEEK = 7
+LAST_CHAPTER = 500
+BAND = 50
+
+
+def chapter_player_level(level):
+    """The player level a chapter level corresponds to (its monsters are built for it)."""
+    return (level - 1) // 5 + 1
+
+
+
+UNLOCK_LEVEL = {"jewel_bonus": 15, "rune_bonus": 25, "badge_bonus": 40, "relic_levels": 60}
+SYSTEM_NAMES = {"jewel_bonus": "jewels", "badge_bonus": "badges", "rune_bonus": "runes",
+                "relic_levels": "relic levels"}
+CURRENCIES = [("coins", "coins_spent"), ("boosters", "boosters_spent"), ("ancient_essence", "essence_spent")]
+
+
+class Run:
+    def __init__(self, folder, name):
+        self.name = name
+        with open(os.path.join(folder, name + ".csv"), newline="") as f:
+            self.rows = [{k: float(v) for k, v in row.items()} for row in csv.DictReader(f)]
+        with open(os.path.join(folder, name + ".txt")) as f:
+            self.summary = f.read()
+        with open(os.path.join(folder, name + ".rc")) as f:
+            self.rc = int(f.read().strip() or "1")
+        err = os.path.join(folder, name + ".err")
+        self.err = open(err).read() if os.path.exists(err) else ""
+
+    def day(self, row):
+        return int(row["hours"] // HOURS_PER_DAY) + 1
+
+    def last_day(self):
+        return self.day(self.rows[-1])
+
+    def first_day(self, column, at_least):
+        """The day a column first reaches a value; None if never."""
+        for row in self.rows:
+            if row[column] >= at_least:
+                return self.day(row)
+        return None
+
+    def end_of_days(self):
+        """The last row of each calendar day that has one, by day (days without play repeat the last)."""
+        ends = {}
+        for row in self.rows:
+            ends[self.day(row)] = row
+        out, last = {}, self.rows[0]
+        for d in range(1, self.last_day() + 1):
+            last = ends.get(d, last)
+            out[d] = last
+        return out
+
+
+def progress(row):
+    return row["chapter"] + row["elite"]
+
+
+# ---- measures: each returns (cell text, how far from the target: 0 when met)
+
+def reached_between(run, column, target, low, high, horizon):
+    day = run.first_day(column, target)
+    if day is None:  # passes while the window is still open at the run's end
+        return ("never", 0.0 if high > horizon else 1.0 + (100.0 * (target - last_value(run, column)) / target))
+    return ("day %d" % day, max(0, low - day, day - high) / 10.0)
+
+
+def last_value(run, column):
+    return run.rows[-1][column]
+
+
+def longest_stall_days(run, before_chapter):
+    ends = run.end_of_days()
+    longest, stall, previous = 0, 0, progress(run.rows[0])
+    for d in range(1, run.last_day() + 1):
+        row = ends[d]
+        if progress(row) > previous:
+            stall = 0
+        else:
+            stall += 1
+            longest = max(longest, stall)
+        previous = progress(row)
+        if row["chapter"] >= before_chapter:
+            break
+    return longest
+
+
+def band_win_rates(run):
+    """Chapter battles won and lost while the chapter level fought is in each band of 50."""
+    tally = {}
+    previous = run.rows[0]
+    for row in run.rows[1:]:
+        for level in range(int(previous["chapter"]) + 1, int(row["chapter"]) + 1):
+            tally.setdefault((level - 1) // BAND, [0, 0])[0] += 1
+        lost = row["chapter_lost"] - previous["chapter_lost"]
+        if lost > 0:
+            fought = min(int(row["chapter"]) + 1, LAST_CHAPTER)
+            tally.setdefault((fought - 1) // BAND, [0, 0])[1] += lost
+        previous = row
+    return tally
+
+
+def worst_band(run):
+    rates = band_win_rates(run)
+    if not rates:
+        return ("no battles", 1.0)
+    band, (won, lost) = min(rates.items(), key=lambda kv: kv[1][0] / max(1, kv[1][0] + kv[1][1]))
+    rate = won / max(1, won + lost)
+    return ("%d%% (%d-%d)" % (round(100 * rate), band * BAND + 1, band * BAND + BAND), max(0.0, 0.30 - rate) * 10)
+
+
+def level_gap(run):
+    worst = 0
+    for row in run.rows:
+        if row["chapter"] < 50:
+            continue
+        fought = min(int(row["chapter"]) + 1, LAST_CHAPTER)
+        worst = max(worst, int(row["player_level"]) - chapter_player_level(fought), key=abs)
+    return ("%+d" % worst, max(0, abs(worst) - 15) / 10.0)
+
+
+def weeks(run):
+    """(first day, last day) of every whole week of the run."""
+    return [(w * DAYS_PER_WEEK + 1, (w + 1) * DAYS_PER_WEEK) for w in range(run.last_day() // DAYS_PER_WEEK)]
+
+
+def system_rises(run, column):
+    ends = run.end_of_days()
+    unlocked = run.first_day("player_level", UNLOCK_LEVEL[column])
+    if unlocked is None:
+        return ("locked", 0.0)
+    flat = []
+    for first, last in weeks(run):
+        if first <= unlocked:
+            continue
+        before = ends[first - 1][column]
+        if ends[last][column] <= before:
+            flat.append(str((first - 1) // DAYS_PER_WEEK + 1))
+    return ("flat wk " + ",".join(flat), len(flat) / 4.0) if flat else ("rises", 0.0)
+
+
+def guard_weeks(run):
+    ends = run.end_of_days()
+    cells, distance = [], 0.0
+    for first, last in weeks(run)[:3]:
+        before = ends[first - 1]["guard_lost"] if first > 1 else 0
+        lost = ends[last]["guard_lost"] - before
+        cells.append(str(int(lost)))
+        distance += 0.0 if lost > 0 else 0.3
+    week_one = max((r["guard"] for r in run.rows if run.day(r) <= DAYS_PER_WEEK), default=0)
+    distance += 0.0 if week_one < 50 else 0.3
+    return ("lost %s; wk1 best %d" % ("/".join(cells), week_one), distance)
+
+
+def arena_rate(run):
+    won = lost = 0
+    previous = run.rows[0]
+    for row in run.rows[1:]:
+        if 10 <= previous["player_level"] <= 30:
+            won += row["arena_won"] - previous["arena_won"]
+            lost += row["arena_lost"] - previous["arena_lost"]
+        previous = row
+    if won + lost == 0:
+        return ("no battles", 1.0)
+    rate = won / (won + lost)
+    return ("%d%% of %d" % (round(100 * rate), won + lost), max(0.0, 0.40 - rate, rate - 0.75) * 5)
+
+
+def currency_days(run, held, spent):
+    """Share of days from day 3 on whose end holds less than days d-2..d spent (nothing held passes)."""
+    ends = run.end_of_days()
+    days = list(range(3, run.last_day() + 1))
+    if not days:
+        return ("-", 0.0)
+    good = 0
+    for d in days:
+        paid = ends[d][spent] - (ends[d - 3][spent] if d > 3 else 0)
+        if ends[d][held] == 0 or ends[d][held] < paid:
+            good += 1
+    share = good / len(days)
+    return ("%d%%" % round(100 * share), max(0.0, 0.80 - share) * 2)
+
+
+def longest_active_gap(run):
+    worst, since, previous = 0.0, 0.0, progress(run.rows[0])
+    for row in run.rows[1:]:
+        if progress(row) > previous:
+            since = row["active_hours"]
+            previous = progress(row)
+        worst = max(worst, row["active_hours"] - since)
+        if row["chapter"] >= LAST_CHAPTER:
+            break
+    return ("%.1f h" % worst, max(0.0, worst - 8.0) / 8.0)
+
+
+def features_used(run):
+    late = re.findall(r"^(\S.*?)\s{2,}.*\bno \((?:late|never)\)", run.summary, re.M)
+    return ("all" if not late else "late: " + ", ".join(name.strip() for name in late), len(late) / 2.0)
+
+
+def invariants(run):
+    ok = run.rc == 0 and "invariant broken" not in run.err
+    return ("ok" if ok else "exit %d" % run.rc, 0.0 if ok else 10.0)
+
+
+# ---- the targets of each schedule
+
+def daily_targets(days):
+    h = days
+    targets = [
+        ("chapter 100 on day 1", lambda r: reached_between(r, "chapter", 100, 1, 1, h)),
+        ("chapter 250 on days 5-12", lambda r: reached_between(r, "chapter", 250, 5, 12, h)),
+        ("chapter 400 on days 20-40", lambda r: reached_between(r, "chapter", 400, 20, 40, h)),
+        ("chapter 500 on days 45-75", lambda r: reached_between(r, "chapter", 500, 45, 75, h)),
+        ("no 3 days without a new chapter or elite level",
+         lambda r: (lambda n: ("%d days" % n, max(0, n - 2) / 5.0))(longest_stall_days(r, LAST_CHAPTER))),
+        ("every band of 50 chapter levels won >= 30%", worst_band),
+        ("chest level 10 on days 2-6", lambda r: reached_between(r, "chest_level", 10, 2, 6, h)),
+        ("chest level 20 on days 10-25", lambda r: reached_between(r, "chest_level", 20, 10, 25, h)),
+        ("chest level 30 not before day 40", lambda r: reached_between(r, "chest_level", 30, 40, 10 ** 6, h)),
+        ("player level within 15 of the chapter's (from 50)", level_gap),
+    ]
+    for column in ("jewel_bonus", "badge_bonus", "rune_bonus", "relic_levels"):
+        targets.append(("%s rise every week after the unlock" % SYSTEM_NAMES[column],
+                        lambda r, c=column: system_rises(r, c)))
+    targets += [
+        ("guard lost in weeks 1-3, not cleared in week 1", guard_weeks),
+        ("arena won 40-75% at player level 10-30", arena_rate),
+    ]
+    for held, spent in CURRENCIES:
+        targets.append(("%s held < spent in 3 days, >= 80%% of days" % held.replace("_", " "),
+                        lambda r, a=held, b=spent: currency_days(r, a, b)))
+    return targets
+
+
+COMMON = [
+    ("every feature used within 1 h of play of its unlock", features_used),
+    ("invariants hold (exit code 0)", invariants),
+]
+
+SCHEDULES = {
+    "daily": lambda quick: daily_targets(14 if quick else 75),
+    "nonstop": lambda quick: [("a new chapter or elite level every 8 h of play", longest_active_gap)],
+    "casual": lambda quick: [("no 7-day stop before chapter 150",
+                              lambda r: (lambda n: ("%d days" % n, max(0, n - 7) / 5.0))(longest_stall_days(r, 150)))],
+    "chests": lambda quick: [("chests-only on daily reaches chapter 100 in 30 days",
+                              lambda r: reached_between(r, "chapter", 100, 1, 30, 30))],
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", help="folder of the runs")
+    parser.add_argument("--quick", action="store_true", help="the targets that apply after 14 days")
+    parser.add_argument("--json", help="also write the verdicts to this file")
+    args = parser.parse_args()
+
+    runs = {}
+    for entry in sorted(os.listdir(args.folder)):
+        match = re.fullmatch(r"([a-z]+)-(\d+)\.rc", entry)
+        if match:
+            runs.setdefault(match.group(1), []).append(Run(args.folder, entry[:-3]))
+    if not runs:
+        print("no runs in " + args.folder, file=sys.stderr)
+        return 2
+
+    lines, misses, verdicts = [], 0, []
+    width = 56
+    for schedule, make in SCHEDULES.items():
+        if schedule not in runs:
+            continue
+        seeds = sorted(runs[schedule], key=lambda r: int(r.name.split("-")[1]))
+        header = "%-*s" % (width, schedule) + "".join("%-24s" % ("seed " + r.name.split("-")[1]) for r in seeds)
+        lines += ["", header, "-" * len(header)]
+        for label, measure in make(args.quick) + COMMON:
+            cells, distance = [], 0.0
+            for run in seeds:
+                try:
+                    text, off = measure(run)
+                except (KeyError, IndexError, ValueError) as error:  # a broken run misses
+                    text, off = "error: %s" % error, 10.0
+                cells.append(text)
+                distance += off
+            ok = distance == 0.0
+            misses += not ok
+            verdicts.append({"schedule": schedule, "target": label, "measured": cells, "pass": ok,
+                             "distance": round(distance, 4)})
+            lines.append("%-*s" % (width, label) + "".join("%-24s" % c for c in cells) + ("pass" if ok else "MISS"))
+    print("\n".join(lines[1:]))
+    print("\n%d of %d targets missed" % (misses, len(verdicts)))
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump(verdicts, f, indent=1)
+    return 1 if misses else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
