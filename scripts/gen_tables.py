@@ -4,6 +4,8 @@
 Every number in the tables comes from a formula in this file, so a curve can be re-tuned
 and the tables regenerated. Running the script rewrites the files deterministically;
 `--check` only compares them with what the curves give and fails when they differ.
+The curves' parameters (the upper-case names below) may be overridden from a JSON file,
+scripts/balance_params.json by default, which scripts/balance_search.py keeps.
 
 Python 3 standard library only.
 """
@@ -19,6 +21,7 @@ from collections import OrderedDict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_DIR = os.path.join(ROOT, "data", "Config")
+PARAMS_FILE = os.path.join(ROOT, "scripts", "balance_params.json")
 
 # ---------------------------------------------------------------------------------------------
 # Names shared with the code (enumeration member names are table keys and cells)
@@ -342,14 +345,32 @@ def odds_in_thousandths(level):
 # rewards of the chapters; the last upgrade lands in the final chapters. Orders grow from 3
 # to 10 so the track feels longer late. Upgrade time grows from 1 minute to 24 hours
 # geometrically; chapter boosters (10 minutes each) cover about half of it.
+def _geometric(x, x0, y0, x1, y1):
+    return y0 * (y1 / y0) ** ((x - x0) / float(x1 - x0))
+
+
 TREASURE_COST_START = 100.0
 TREASURE_COST_GROWTH = 1.3
 UPGRADE_TIME_FIRST = 60.0
 UPGRADE_TIME_LAST = 86400.0
+# [level, seconds]: the times grow geometrically to this level's and on to the last's, so the
+# first upgrades can stay quick while the track as a whole spans the weeks of a daily player.
+UPGRADE_TIME_KNEE = None
+
+
+# [level, coins] and the last level's coins: the price grows geometrically to the knee and on to
+# the last level, following the coin income of a daily player rather than one rate throughout.
+TREASURE_COST_KNEE = None
+TREASURE_COST_LAST = None
 
 
 def treasure_total_cost(level):
-    return TREASURE_COST_START * TREASURE_COST_GROWTH ** (level - 1)
+    if TREASURE_COST_KNEE is None:
+        return TREASURE_COST_START * TREASURE_COST_GROWTH ** (level - 1)
+    knee, at_knee = int(TREASURE_COST_KNEE[0]), float(TREASURE_COST_KNEE[1])
+    if level <= knee:
+        return _geometric(level, 1, TREASURE_COST_START, knee, at_knee)
+    return _geometric(level, knee, at_knee, MAX_TREASURE_LV - 1, float(TREASURE_COST_LAST))
 
 
 def treasure_order_count(level):
@@ -361,8 +382,15 @@ def treasure_order_cost(level):
 
 
 def treasure_upgrade_time(level):
-    ratio = UPGRADE_TIME_LAST / UPGRADE_TIME_FIRST
-    seconds = UPGRADE_TIME_FIRST * ratio ** ((level - 1) / float(MAX_TREASURE_LV - 2))
+    last = MAX_TREASURE_LV - 1
+    if UPGRADE_TIME_KNEE is None:
+        seconds = _geometric(level, 1, UPGRADE_TIME_FIRST, last, UPGRADE_TIME_LAST)
+    else:
+        knee, at_knee = int(UPGRADE_TIME_KNEE[0]), float(UPGRADE_TIME_KNEE[1])
+        if level <= knee:
+            seconds = _geometric(level, 1, UPGRADE_TIME_FIRST, knee, at_knee)
+        else:
+            seconds = _geometric(level, knee, at_knee, last, UPGRADE_TIME_LAST)
     return 60 * max(1, int(round(seconds / 60.0)))  # whole minutes
 
 
@@ -399,6 +427,15 @@ def chapter_chests(level_id):
 
 
 COIN_SHARE_FOR_CHEST = 0.8  # the rest goes to rune refreshes and the like
+# [[chapter, chest level], ...]: the chest level the upgrade times allow by the time a player
+# reaches each chapter (linear in between); None when the coins alone decide.
+CHEST_LV_BY_CHAPTER = None
+
+
+def chest_lv_allowed(chapter):
+    if CHEST_LV_BY_CHAPTER is None:
+        return MAX_TREASURE_LV
+    return int(_piecewise(CHEST_LV_BY_CHAPTER, chapter))
 
 
 class Pacing:
@@ -412,8 +449,10 @@ class Pacing:
         self.opened = 0
         self.opened_at_level = {1: 0}
         self.by_chapter = {}
+        self.chapter = 0
         self._open(100)
         for c in range(1, CHAPTER_LEVELS + 1):
+            self.chapter = c
             self._open(chapter_chests(c))
             self.by_chapter[c] = (self.level, self.chest_lv, self.kept_grade())
 
@@ -432,6 +471,7 @@ class Pacing:
                 self.level += 1
                 self.opened_at_level[self.level] = self.opened
             if (self.level >= UNLOCK["ChestUpgrade"] and self.chest_lv < MAX_TREASURE_LV
+                    and self.chest_lv < chest_lv_allowed(self.chapter)
                     and self.coins >= treasure_total_cost(self.chest_lv)):
                 self.coins -= treasure_total_cost(self.chest_lv)
                 self.chest_lv += 1
@@ -499,6 +539,16 @@ def stage_factor(stage):
     return 1.15 if stage == 10 else 0.85 + 0.02 * (stage - 1)
 
 
+# [[chapter, factor], ...]: the monsters' strength against an equal team along the campaign
+# (linear in between), for a daily pace: harder where the campaign would rush, easier where the
+# rules' growth modifiers outrun what the calendar pays. None: 1 everywhere.
+CHAPTER_STRENGTH = None
+
+
+def chapter_strength(level_id):
+    return 1.0 if CHAPTER_STRENGTH is None else _piecewise(CHAPTER_STRENGTH, level_id)
+
+
 def chapter_grades(level_id):
     """The grades monsters draw from: the grade players keep by then and the one below it;
     the boss stage draws from the kept grade and the one above."""
@@ -516,7 +566,7 @@ def build_chapter_monsters():
         lv = chapter_player_level(level_id)
         row = OrderedDict([("grade", join(chapter_grades(level_id)))])
         for attr in BASE_ATTRS:
-            row[attr] = whole(hero_base(lv, attr) * stage_factor(stage))
+            row[attr] = whole(hero_base(lv, attr) * stage_factor(stage) * chapter_strength(level_id))
         row["levelName"] = "%d-%d" % ((level_id - 1) // 10 + 1, stage)
         rows[str(level_id)] = row
     return rows
@@ -541,8 +591,12 @@ def elite_grades(e):
 # chests, two thirds of the whole campaign's, within the first hours, so the player level ran
 # far ahead of the chapter and of the daily growth income (headless runs: level 45 after one
 # hour, hero-road elites never won), and a repeat of level 20 paid 5,700 chests a win.
+ELITE_CHEST_BASE = 15.0
+ELITE_CHEST_GROWTH = 1.2
+
+
 def elite_first_win(e):
-    rewards = [("Gem", 50 + 10 * e), ("Chest", nice(15 * 1.2 ** e))]
+    rewards = [("Gem", 50 + 10 * e), ("Chest", nice(ELITE_CHEST_BASE * ELITE_CHEST_GROWTH ** e))]
     if elite_unlock(e) >= UNLOCK["Jewel"]:
         rewards.append(("JewelKey", 2 + e // 2))
     if elite_unlock(e) >= UNLOCK["Rune"]:
@@ -598,8 +652,12 @@ def guard_grades(n):
     return [grade_name(low), grade_name(low + 1)]
 
 
+GUARD_TARGET_START = 0.55
+GUARD_TARGET_GROWTH = 0.045  # a level, of the start
+
+
 def guard_target(n):
-    t = 0.55 * (1 + 0.045 * (n - 1))
+    t = GUARD_TARGET_START * (1 + GUARD_TARGET_GROWTH * (n - 1))
     return t * 1.15 if n % 10 == 0 else t
 
 
@@ -649,6 +707,8 @@ def build_guard():
 # PVP_SPECIALS_MAKEUP (measured) makes that up. The grade never falls with the level, so a
 # higher opponent is never the weaker one.
 PVP_SPECIALS_MAKEUP = [1.0, 1.02, 1.05, 1.07, 1.11, 1.12, 1.15, 1.15]  # by grade D..UR
+# The offered opponents against that even fight (the arena's stakes).
+PVP_STRENGTH = 1.0
 
 
 def pvp_grade(lv):
@@ -663,7 +723,7 @@ def build_pvp():
         row = OrderedDict()
         for attr in BASE_ATTRS:
             row[attr] = whole(hero_base(lv, attr) + expected_abs_bonus(lv, attr) / grade_x)
-        row["GradeModify"] = num(grade_x * expected_rel_bonus(lv) * PVP_SPECIALS_MAKEUP[grade - 1], 3)
+        row["GradeModify"] = num(grade_x * expected_rel_bonus(lv) * PVP_SPECIALS_MAKEUP[grade - 1] * PVP_STRENGTH, 3)
         # Read only for an opponent's focus and extra attributes (none of the generated ones).
         for attr in SPECIAL_ATTRS:
             row[attr] = chance(2 * special_base(lv, attr), "pvp %d %s" % (lv, attr))
@@ -1384,12 +1444,43 @@ def render(table):
     return json.dumps(table, indent=1, ensure_ascii=False) + "\n"
 
 
+def _is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
+def _same_shape(value, current):
+    """A parameter keeps its kind: a number, or nested lists of numbers (None for an unset curve)."""
+    if _is_number(current) or current is None:
+        return _is_number(value) or (current is None and (value is None or isinstance(value, list)))
+    if isinstance(current, list):
+        return isinstance(value, list) and all(_is_number(v) or isinstance(v, list) for v in value)
+    return False
+
+
+def apply_params(path):
+    """Overrides the curves' parameters from a JSON object of NAME: value."""
+    with open(path, encoding="utf-8") as f:
+        params = json.load(f)
+    if not isinstance(params, dict):
+        raise SystemExit("%s: not a JSON object of parameters" % path)
+    for name, value in params.items():
+        if not re.fullmatch(r"[A-Z][A-Z0-9_]*", name) or name not in globals():
+            raise SystemExit("%s: unknown parameter %s" % (path, name))
+        if not _same_shape(value, globals()[name]):
+            raise SystemExit("%s: %s must be like %r" % (path, name, globals()[name]))
+        globals()[name] = float(value) if isinstance(globals()[name], float) else value
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="compare the files with the curves instead of writing them")
     parser.add_argument("--out", default=CONFIG_DIR, help="folder of the tables")
+    parser.add_argument("--params", default=PARAMS_FILE,
+                        help="JSON file of parameter overrides (default: %(default)s, if present)")
     args = parser.parse_args()
+    if os.path.exists(args.params) or args.params != PARAMS_FILE:
+        apply_params(args.params)
 
     tables = OrderedDict((path, build()) for path, build in TABLES)
     self_check(tables)

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Searches the table generator's parameters for the pacing the scorecard asks for.
+
+Starts from scripts/balance_params.json (the parameters the shipped tables come from),
+varies a few of the parameters below at a time, regenerates the tables into a scratch copy
+of data/, plays them with scripts/balance.sh and keeps a candidate when the scorecard's
+distance from its targets (the sum over targets and seeds, 0 when all pass) gets smaller.
+The best parameters are written back to scripts/balance_params.json; with --apply the
+shipped tables are regenerated from them (scripts/gen_tables.py).
+
+  scripts/balance_search.py [--rounds N] [--quick] [-j N] [--seed N] [--apply]
+
+Python 3 standard library only. A round of --quick takes about half a minute on two cores;
+a full round about ten minutes on six.
+"""
+
+import argparse
+import copy
+import json
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PARAMS_FILE = os.path.join(ROOT, "scripts", "balance_params.json")
+LOG_FILE = os.path.join(ROOT, "build", "balance-search.log")
+
+# What the search may move: a parameter path (NAME, or NAME.i.j into its lists), its range,
+# and whether it moves by factors (log) or by steps.
+SPACE = [
+    ("UPGRADE_TIME_KNEE.1", 3 * 3600.0, 30 * 3600.0, True),
+    ("UPGRADE_TIME_LAST", 1.5 * 86400.0, 8 * 86400.0, True),
+    ("TREASURE_COST_KNEE.1", 3000.0, 60000.0, True),
+    ("TREASURE_COST_LAST", 100000.0, 2000000.0, True),
+    ("CHEST_LV_BY_CHAPTER.2.1", 3, 12, False),
+    ("CHEST_LV_BY_CHAPTER.3.1", 8, 20, False),
+    ("CHEST_LV_BY_CHAPTER.4.1", 16, 28, False),
+    ("CHAPTER_STRENGTH.1.1", 0.8, 1.6, False),
+    ("CHAPTER_STRENGTH.2.1", 0.8, 1.8, False),
+    ("CHAPTER_STRENGTH.3.1", 0.6, 1.6, False),
+    ("CHAPTER_STRENGTH.4.1", 0.3, 1.2, False),
+    ("CHAPTER_STRENGTH.5.1", 0.2, 1.0, False),
+    ("GUARD_TARGET_START", 0.4, 1.2, False),
+    ("GUARD_TARGET_GROWTH", 0.03, 0.15, False),
+    ("PVP_STRENGTH", 0.8, 2.0, False),
+    ("ELITE_CHEST_BASE", 5.0, 30.0, True),
+]
+
+
+def get(params, path):
+    name, *index = path.split(".")
+    value = params[name]
+    for i in index:
+        value = value[int(i)]
+    return value
+
+
+def put(params, path, value):
+    name, *index = path.split(".")
+    if not index:
+        params[name] = value
+        return
+    target = params[name]
+    for i in index[:-1]:
+        target = target[int(i)]
+    target[int(index[-1])] = value
+
+
+def perturb(params, rng, moves):
+    candidate = copy.deepcopy(params)
+    for path, low, high, log in rng.sample(SPACE, moves):
+        value = float(get(candidate, path))
+        if log:
+            value *= math.exp(rng.gauss(0.0, 0.25))
+        else:
+            value += rng.gauss(0.0, 0.15 * (high - low))
+        value = min(high, max(low, value))
+        put(candidate, path, round(value) if isinstance(get(params, path), int) else round(value, 4))
+    return candidate
+
+
+def score(params, quick, jobs):
+    """Sum of the scorecard's distances for these parameters, and the verdicts."""
+    scratch = tempfile.mkdtemp(prefix="chestbound-search.")
+    try:
+        data = os.path.join(scratch, "data")
+        shutil.copytree(os.path.join(ROOT, "data"), data)
+        params_path = os.path.join(scratch, "params.json")
+        with open(params_path, "w") as f:
+            json.dump(params, f)
+        subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "gen_tables.py"), "--params", params_path,
+                        "--out", os.path.join(data, "Config")], check=True)
+        verdicts_path = os.path.join(scratch, "verdicts.json")
+        command = [os.path.join(ROOT, "scripts", "balance.sh"), "--resources", data, "--out",
+                   os.path.join(scratch, "runs"), "-j", str(jobs)] + (["--quick"] if quick else [])
+        run = subprocess.run(command, capture_output=True, text=True)
+        if run.returncode not in (0, 1):
+            raise SystemExit("balance.sh failed:\n" + run.stdout + run.stderr)
+        subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "balance_score.py"),
+                        os.path.join(scratch, "runs")] + (["--quick"] if quick else []) + ["--json", verdicts_path],
+                       capture_output=True)
+        with open(verdicts_path) as f:
+            verdicts = json.load(f)
+        return sum(v["distance"] for v in verdicts), verdicts, run.stdout
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rounds", type=int, default=10, help="candidates to try (default 10)")
+    parser.add_argument("--quick", action="store_true", help="score with the quick scorecard")
+    parser.add_argument("-j", type=int, default=os.cpu_count(), help="runs at once")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the search's own choices")
+    parser.add_argument("--apply", action="store_true", help="regenerate the shipped tables from the best")
+    args = parser.parse_args()
+
+    with open(PARAMS_FILE) as f:
+        best = json.load(f)
+    rng = random.Random(args.seed)
+    os.makedirs(os.path.dirname(LOG_FILE), exist_ok=True)
+    log = open(LOG_FILE, "a")
+    best_score, verdicts, table = score(best, args.quick, args.j)
+    print("start: %.3f" % best_score, flush=True)
+    log.write("start %.3f %s\n" % (best_score, json.dumps(best)))
+    for round_ in range(1, args.rounds + 1):
+        candidate = perturb(best, rng, rng.choice([1, 2, 3]))
+        value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j)
+        kept = value < best_score
+        print("round %d: %.3f%s" % (round_, value, " (kept)" if kept else ""), flush=True)
+        log.write("round %d %.3f %s\n" % (round_, value, json.dumps(candidate)))
+        log.flush()
+        if kept:
+            best, best_score, verdicts, table = candidate, value, candidate_verdicts, candidate_table
+            with open(PARAMS_FILE, "w") as f:
+                json.dump(best, f, indent=1)
+                f.write("\n")
+    print(table)
+    if args.apply:
+        subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "gen_tables.py")], check=True)
+    return 0 if best_score == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
