@@ -2,13 +2,14 @@
 # The pacing scorecard: plays the schedules over seeds 1 to 4 with the simulator, all runs
 # in parallel, then checks every pacing target and prints one table (exit 1 on a miss).
 #
-#   scripts/balance.sh [--quick] [--jobs] [--out DIR] [--resources DIR] [-j N]
+#   scripts/balance.sh [--quick] [--jobs] [--out DIR] [--resources DIR] [--seeds 1,2] [-j N]
 #
 #   --quick      14 days of the daily schedule, seeds 1 and 2, the targets that apply by then
 #   --jobs       print the runs' commands, one a line, and stop (for GNU parallel elsewhere:
 #                scripts/balance.sh --jobs --out DIR | parallel; scripts/balance_score.py DIR)
 #   --out        folder of the runs' files (default: a new temporary folder)
 #   --resources  build data folder with other tables (default: the build's)
+#   --seeds      the seeds to play (default 1,2,3,4; 1,2 with --quick)
 #   -j           runs at once (default: every core)
 # CLI overrides the simulator binary (default: build/chestbound-cli).
 set -euo pipefail
@@ -19,19 +20,22 @@ jobs_only=0
 out=""
 resources=""
 parallel_jobs="$(nproc)"
-usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+seed_list=""
+usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --quick) quick=1 ;;
     --jobs) jobs_only=1 ;;
     --out) out="${2:?}"; shift ;;
     --resources) resources="${2:?}"; shift ;;
+    --seeds) seed_list="${2:?}"; shift ;;
     -j) parallel_jobs="${2:?}"; shift ;;
     *) usage ;;
   esac
   shift
 done
 [[ "$parallel_jobs" =~ ^[1-9][0-9]*$ ]] || usage
+[[ -z "$seed_list" || "$seed_list" =~ ^[0-9]+(,[0-9]+)*$ ]] || usage
 [[ -x "$cli" ]] || { echo "balance.sh: no simulator at $cli (build first)" >&2; exit 2; }
 [[ -n "$out" ]] || out="$(mktemp -d -t chestbound-balance.XXXXXX)"
 mkdir -p "$out"
@@ -49,6 +53,7 @@ else
   seeds=(1 2 3 4)
   names=(daily nonstop casual chests)
 fi
+[[ -n "$seed_list" ]] && IFS=, read -r -a seeds <<<"$seed_list"
 
 job_lines() {
   local i seed schedule length amount policy name

@@ -20,6 +20,7 @@ HOURS_PER_DAY = 24.0
 DAYS_PER_WEEK = 7
 LAST_CHAPTER = 500
 BAND = 50
+CELL = 22  # width of a measured cell in the table
 
 
 def chapter_player_level(level):
@@ -252,18 +253,19 @@ def daily_targets(days):
     return targets
 
 
-COMMON = [
-    ("every feature used within 1 h of play of its unlock", features_used),
-    ("invariants hold (exit code 0)", invariants),
-]
+FEATURES = ("every feature used within 1 h of play of its unlock", features_used)
+INVARIANTS = ("invariants hold (exit code 0)", invariants)
 
 SCHEDULES = {
-    "daily": lambda quick: daily_targets(14 if quick else 75),
-    "nonstop": lambda quick: [("a new chapter or elite level every 8 h of play", longest_active_gap)],
+    "daily": lambda quick: daily_targets(14 if quick else 75) + [FEATURES, INVARIANTS],
+    "nonstop": lambda quick: [("a new chapter or elite level every 8 h of play", longest_active_gap),
+                              FEATURES, INVARIANTS],
     "casual": lambda quick: [("no 7-day stop before chapter 150",
-                              lambda r: (lambda n: ("%d days" % n, max(0, n - 7) / 5.0))(longest_stall_days(r, 150)))],
+                              lambda r: (lambda n: ("%d days" % n, max(0, n - 7) / 5.0))(longest_stall_days(r, 150))),
+                             FEATURES, INVARIANTS],
+    # The chests-only player leaves every feature but the chest and the chapter alone.
     "chests": lambda quick: [("chests-only on daily reaches chapter 100 in 30 days",
-                              lambda r: reached_between(r, "chapter", 100, 1, 30, 30))],
+                              lambda r: reached_between(r, "chapter", 100, 1, 30, 30)), INVARIANTS],
 }
 
 
@@ -289,22 +291,24 @@ def main():
         if schedule not in runs:
             continue
         seeds = sorted(runs[schedule], key=lambda r: int(r.name.split("-")[1]))
-        header = "%-*s" % (width, schedule) + "".join("%-24s" % ("seed " + r.name.split("-")[1]) for r in seeds)
+        header = "%-*s" % (width, schedule) + "".join("%-*s" % (CELL + 2, "seed " + r.name.split("-")[1])
+                                                      for r in seeds)
         lines += ["", header, "-" * len(header)]
-        for label, measure in make(args.quick) + COMMON:
+        for label, measure in make(args.quick):
             cells, distance = [], 0.0
             for run in seeds:
                 try:
                     text, off = measure(run)
                 except (KeyError, IndexError, ValueError) as error:  # a broken run misses
                     text, off = "error: %s" % error, 10.0
-                cells.append(text)
+                cells.append(text if len(text) <= CELL else text[:CELL - 3] + "...")
                 distance += off
             ok = distance == 0.0
             misses += not ok
             verdicts.append({"schedule": schedule, "target": label, "measured": cells, "pass": ok,
                              "distance": round(distance, 4)})
-            lines.append("%-*s" % (width, label) + "".join("%-24s" % c for c in cells) + ("pass" if ok else "MISS"))
+            lines.append("%-*s" % (width, label) + "".join("%-*s" % (CELL + 2, c) for c in cells)
+                         + ("pass" if ok else "MISS"))
     print("\n".join(lines[1:]))
     print("\n%d of %d targets missed" % (misses, len(verdicts)))
     if args.json:

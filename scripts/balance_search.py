@@ -8,7 +8,7 @@ distance from its targets (the sum over targets and seeds, 0 when all pass) gets
 The best parameters are written back to scripts/balance_params.json; with --apply the
 shipped tables are regenerated from them (scripts/gen_tables.py).
 
-  scripts/balance_search.py [--rounds N] [--quick] [-j N] [--seed N] [--apply]
+  scripts/balance_search.py [--rounds N] [--quick] [--seeds 1,2] [-j N] [--seed N] [--apply]
 
 Python 3 standard library only. A round of --quick takes about half a minute on two cores;
 a full round about ten minutes on six.
@@ -28,6 +28,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PARAMS_FILE = os.path.join(ROOT, "scripts", "balance_params.json")
 LOG_FILE = os.path.join(ROOT, "build", "balance-search.log")
+# A copy of the simulator, so that a rebuild during a search does not change the rules under it.
+SIMULATOR = os.path.join(tempfile.gettempdir(), "chestbound-search-cli.%d" % os.getpid())
 
 # What the search may move: a parameter path (NAME, or NAME.i.j into its lists), its range,
 # and whether it moves by factors (log) or by steps.
@@ -39,15 +41,14 @@ SPACE = [
     ("CHEST_LV_BY_CHAPTER.2.1", 3, 12, False),
     ("CHEST_LV_BY_CHAPTER.3.1", 8, 20, False),
     ("CHEST_LV_BY_CHAPTER.4.1", 16, 28, False),
-    ("CHAPTER_STRENGTH.1.1", 0.8, 1.6, False),
-    ("CHAPTER_STRENGTH.2.1", 0.8, 1.8, False),
-    ("CHAPTER_STRENGTH.3.1", 0.6, 1.6, False),
-    ("CHAPTER_STRENGTH.4.1", 0.3, 1.2, False),
-    ("CHAPTER_STRENGTH.5.1", 0.2, 1.0, False),
+    # The strength at each point of CHAPTER_STRENGTH but the first.
+    *[("CHAPTER_STRENGTH.%d.1" % i, 0.1, 2.0, True) for i in range(1, 11)],
     ("GUARD_TARGET_START", 0.4, 1.2, False),
     ("GUARD_TARGET_GROWTH", 0.03, 0.15, False),
     ("PVP_STRENGTH", 0.8, 2.0, False),
-    ("ELITE_CHEST_BASE", 5.0, 30.0, True),
+    ("ELITE_CHEST_BASE", 3.0, 30.0, True),
+    # Ancient debris a rune of grades A to UR costs.
+    *[("RUNE_BUY.%d" % g, 5, 300, True) for g in range(3, 8)],
 ]
 
 
@@ -83,7 +84,7 @@ def perturb(params, rng, moves):
     return candidate
 
 
-def score(params, quick, jobs):
+def score(params, quick, jobs, seeds):
     """Sum of the scorecard's distances for these parameters, and the verdicts."""
     scratch = tempfile.mkdtemp(prefix="chestbound-search.")
     try:
@@ -96,8 +97,8 @@ def score(params, quick, jobs):
                         "--out", os.path.join(data, "Config")], check=True)
         verdicts_path = os.path.join(scratch, "verdicts.json")
         command = [os.path.join(ROOT, "scripts", "balance.sh"), "--resources", data, "--out",
-                   os.path.join(scratch, "runs"), "-j", str(jobs)] + (["--quick"] if quick else [])
-        run = subprocess.run(command, capture_output=True, text=True)
+                   os.path.join(scratch, "runs"), "-j", str(jobs), "--seeds", seeds] + (["--quick"] if quick else [])
+        run = subprocess.run(command, capture_output=True, text=True, env=dict(os.environ, CLI=SIMULATOR))
         if run.returncode not in (0, 1):
             raise SystemExit("balance.sh failed:\n" + run.stdout + run.stderr)
         subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "balance_score.py"),
@@ -116,20 +117,22 @@ def main():
     parser.add_argument("--quick", action="store_true", help="score with the quick scorecard")
     parser.add_argument("-j", type=int, default=os.cpu_count(), help="runs at once")
     parser.add_argument("--seed", type=int, default=1, help="seed of the search's own choices")
+    parser.add_argument("--seeds", default="1,2", help="the game seeds each candidate plays (default 1,2)")
     parser.add_argument("--apply", action="store_true", help="regenerate the shipped tables from the best")
     args = parser.parse_args()
 
+    shutil.copy2(os.environ.get("CLI", os.path.join(ROOT, "build", "chestbound-cli")), SIMULATOR)
     with open(PARAMS_FILE) as f:
         best = json.load(f)
     rng = random.Random(args.seed)
     os.makedirs(os.path.dirname(LOG_FILE), exist_ok=True)
     log = open(LOG_FILE, "a")
-    best_score, verdicts, table = score(best, args.quick, args.j)
+    best_score, verdicts, table = score(best, args.quick, args.j, args.seeds)
     print("start: %.3f" % best_score, flush=True)
     log.write("start %.3f %s\n" % (best_score, json.dumps(best)))
     for round_ in range(1, args.rounds + 1):
         candidate = perturb(best, rng, rng.choice([1, 2, 3]))
-        value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j)
+        value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j, args.seeds)
         kept = value < best_score
         print("round %d: %.3f%s" % (round_, value, " (kept)" if kept else ""), flush=True)
         log.write("round %d %.3f %s\n" % (round_, value, json.dumps(candidate)))
@@ -140,6 +143,7 @@ def main():
                 json.dump(best, f, indent=1)
                 f.write("\n")
     print(table)
+    os.remove(SIMULATOR)
     if args.apply:
         subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "gen_tables.py")], check=True)
     return 0 if best_score == 0 else 1

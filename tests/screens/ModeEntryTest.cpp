@@ -3,10 +3,12 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BattleScreensFixture.h"
+#include "core/ConfigLoader.h"
 #include "screens/GuardModeUIControl.h"
 #include "screens/UIChapterModeEntry.h"
 #include "screens/UIEliteModeEntry.h"
@@ -22,6 +24,14 @@ using Vandrel::QM::Core::RewardItem;
 std::vector<std::string> Numbers(const std::vector<UIRewardItem>& widgets) {
   std::vector<std::string> numbers;
   for (const UIRewardItem& widget : widgets) numbers.push_back(widget.numberText);
+  return numbers;
+}
+
+// The amounts of a rewards cell ("Gem:70,Chest:9") of an elite level's row.
+std::vector<std::string> EliteRewardNumbers(int level, const char* column) {
+  std::vector<std::string> numbers;
+  std::istringstream cell(ConfigLoader::GetEliteModeLevelsCfgDict(level).Text(column));
+  for (std::string entry; std::getline(cell, entry, ',');) numbers.push_back(entry.substr(entry.find(':') + 1));
   return numbers;
 }
 
@@ -100,7 +110,7 @@ TEST_F(EliteEntryTest, TheRowsFollowALanguageChange) {
 
 TEST_F(EliteEntryTest, TheListShowsEachLevelByTheRules) {
   EXPECT_EQ(entry->levelText, "Level 2");
-  EXPECT_EQ(Numbers(entry->firstWinRewards), (std::vector<std::string>{"70", "22"}));
+  EXPECT_EQ(Numbers(entry->firstWinRewards), EliteRewardNumbers(2, "firstWinRewards"));
   ASSERT_TRUE(entry->isListShown);
   ASSERT_EQ(entry->rows.size(), 20u);
   EXPECT_EQ(Row(1).nameText, "Elite Level 1");
@@ -114,7 +124,7 @@ TEST_F(EliteEntryTest, TheListShowsEachLevelByTheRules) {
   EXPECT_FALSE(Row(1).isFightBtnShown);
   // Level 2 to fight, 3 and 4 later, 5 needs player level 20 (reached), 6 needs 25.
   EXPECT_TRUE(Row(2).isFightBtnEnabled);
-  EXPECT_EQ(Numbers(Row(2).rewards), (std::vector<std::string>{"70", "22"}));
+  EXPECT_EQ(Numbers(Row(2).rewards), EliteRewardNumbers(2, "firstWinRewards"));
   for (int level : {3, 4, 5}) {
     EXPECT_TRUE(Row(level).isFightBtnShown) << level;
     EXPECT_FALSE(Row(level).isFightBtnEnabled) << level;

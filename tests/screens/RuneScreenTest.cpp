@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FeatureScreensFixture.h"
+#include "core/ConfigLoader.h"
 #include "screens/RunesUIControl.h"
 
 namespace {
@@ -135,16 +136,18 @@ TEST_F(RuneScreenTest, UpgradeAndBreakdownWorkOnTheSelectionAndTellWhenNothingIs
 TEST_F(RuneScreenTest, TheOfferShowsPricesAndATakenEntryOpensWithoutABuyButton) {
   player->runeManager->RollResultArray = {"Ember_B", "Verdant_S", "Granite_D"};
   player->runeManager->RollBuyStateArray = {false, true, false};
-  Hold(MaterialItemType::AncientDebris, 10);
+  const int price = ConfigLoader::GetRunesInfo("Ember_B").Int("buyCost");
+  ASSERT_GT(price, 1);
+  Hold(MaterialItemType::AncientDebris, price - 1);
   Hold(MaterialItemType::Coin, 0);
   RunesUIControl screen;
   screen.OnOfferBtnClick();
   RunesGetPanel& offer = *screen.offerPanel;
   ASSERT_EQ(offer.entries.size(), 3u);
   EXPECT_EQ(offer.entries[0].iconPath, "Textures/Items/Runes/Ember_B");
-  EXPECT_EQ(offer.entries[0].priceText, "20");
+  EXPECT_EQ(offer.entries[0].priceText, std::to_string(price));
   EXPECT_TRUE(offer.entries[1].taken);
-  EXPECT_EQ(offer.debris.text, "10");
+  EXPECT_EQ(offer.debris.text, std::to_string(price - 1));
   EXPECT_EQ(offer.specialPriceText, "80");
 
   offer.OnOfferClick(1);
@@ -154,7 +157,7 @@ TEST_F(RuneScreenTest, TheOfferShowsPricesAndATakenEntryOpensWithoutABuyButton) 
 
   offer.OnOfferClick(0);
   EXPECT_TRUE(offer.infoBuyShown);
-  EXPECT_EQ(offer.infoCostText, "20");
+  EXPECT_EQ(offer.infoCostText, std::to_string(price));
   offer.OnBuyClick();
   EXPECT_EQ(Tips().back(), "Not enough Ancient Debris!");
   EXPECT_TRUE(player->AllRunes().empty());
@@ -168,7 +171,7 @@ TEST_F(RuneScreenTest, TheOfferShowsPricesAndATakenEntryOpensWithoutABuyButton) 
   EXPECT_EQ(Tips().back(), "Not enough Coins!");
   EXPECT_EQ(player->runeManager->RollResultArray[0], "Ember_B");
 
-  Hold(MaterialItemType::AncientDebris, 25);
+  Hold(MaterialItemType::AncientDebris, price + 5);
   offer.OnBuyClick();
   ASSERT_EQ(player->AllRunes().size(), 1u);
   EXPECT_EQ(Listed(screen), std::vector<std::string>{"Ember_B"});
