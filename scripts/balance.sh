@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pacing scorecard: plays the schedules over seeds 1 to 4 with the simulator, all runs
 # in parallel, then checks every pacing target and prints one table (exit 1 on a miss).
+# Each run leaves NAME.csv, NAME.svg (its plot), NAME.txt (its summary) in the folder.
 #
 #   scripts/balance.sh [--quick] [--jobs] [--out DIR] [--resources DIR] [--seeds 1,2] [-j N]
 #
@@ -21,7 +22,7 @@ out=""
 resources=""
 parallel_jobs="$(nproc)"
 seed_list=""
-usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --quick) quick=1 ;;
@@ -64,9 +65,9 @@ job_lines() {
       local run="$out/$name-$seed"
       local resources_arg=""
       [[ -n "$resources" ]] && resources_arg="--resources $(printf %q "$resources") "
-      printf 'rm -rf %q; %q %ssim --quiet --data-dir %q --schedule %s %s %s --seed %s --start %s --policy %s --csv %q >%q 2>%q; echo $? >%q\n' \
+      printf 'rm -rf %q; %q %ssim --quiet --data-dir %q --schedule %s %s %s --seed %s --start %s --policy %s --csv %q --plot %q >%q 2>%q; echo $? >%q\n' \
         "$run.data" "$cli" "$resources_arg" "$run.data" "$schedule" "$length" "$amount" "$seed" "$start" "$policy" \
-        "$run.csv" "$run.txt" "$run.err" "$run.rc"
+        "$run.csv" "$run.svg" "$run.txt" "$run.err" "$run.rc"
     done
   done
 }
@@ -75,8 +76,9 @@ if [[ $jobs_only == 1 ]]; then
   job_lines
   exit 0
 fi
-if command -v parallel >/dev/null && parallel --version 2>/dev/null | grep -q GNU; then
-  job_lines | parallel -j "$parallel_jobs"
+gnu_parallel="$(command -v parallel || true)"
+if [[ -n "$gnu_parallel" ]] && "$gnu_parallel" --version 2>/dev/null | grep -q GNU; then
+  job_lines | "$gnu_parallel" -j "$parallel_jobs"
 else
   job_lines | tr '\n' '\0' | xargs -0 -P "$parallel_jobs" -n 1 bash -c
 fi
