@@ -301,13 +301,14 @@ def main():
                     text, off = measure(run)
                 except (KeyError, IndexError, ValueError) as error:  # a broken run misses
                     text, off = "error: %s" % error, 10.0
-                cells.append(text if len(text) <= CELL else text[:CELL - 3] + "...")
+                cells.append(text)
                 distance += off
             ok = distance == 0.0
             misses += not ok
             verdicts.append({"schedule": schedule, "target": label, "measured": cells, "pass": ok,
                              "distance": round(distance, 4)})
-            lines.append("%-*s" % (width, label) + "".join("%-*s" % (CELL + 2, c) for c in cells)
+            shown = [c if len(c) <= CELL else c[:CELL - 3] + "..." for c in cells]
+            lines.append("%-*s" % (width, label) + "".join("%-*s" % (CELL + 2, c) for c in shown)
                          + ("pass" if ok else "MISS"))
     print("\n".join(lines[1:]))
     print("\n%d of %d targets missed" % (misses, len(verdicts)))
