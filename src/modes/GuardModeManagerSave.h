@@ -51,7 +51,8 @@ struct SaveForm<GuardModeManager> {
       SaveField("canRefresh", &T::canRefresh),
       SaveField("curGuardBuffInfos", &T::curGuardBuffInfos, AsValueOrNullWhenEmpty{}),
       SaveField("getRewardLevel", &T::getRewardLevels),
-      SaveField("startChallengePlayerLv", &T::startChallengePlayerLv, AsValue{}, Level{1, ConfigLoader::MaxPlayerLv}),
+      // 0 from a new week until its first challenge.
+      SaveField("startChallengePlayerLv", &T::startChallengePlayerLv, AsValue{}, Level{0, ConfigLoader::MaxPlayerLv}),
       SaveField("isSetStartChallengePlayerLv", &T::isSetStartChallengePlayerLv),
   };
 };

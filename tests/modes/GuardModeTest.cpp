@@ -260,4 +260,17 @@ TEST_F(GuardModeTest, TheRunSurvivesARestart) {
   EXPECT_TRUE(fresh["curGuardBuffInfos"].is_null());
 }
 
+// A new week leaves the starting level unset (0) until the week's first
+// challenge; a save made before that reads back as it was written.
+TEST_F(GuardModeTest, ANewWeekNotYetChallengedSurvivesARestart) {
+  WinLevelChoosingBuffs();
+  SetLocalTime(2026, 1, 12, 9, 0, 0);
+  TimeSpan left;
+  Player().GuardModeNeedCheck(left);
+  ASSERT_FALSE(Guard().isSetStartChallengePlayerLv);
+  const Json before = Guard();
+  const Json after = *RestartPlayer().guardModeManager;
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
