@@ -1,11 +1,13 @@
 // What the screens tell the player without being asked: the red dots of
 // what is free or ready, the welcome-back summary, the level-up banner's
 // list of what opened and the chest upgrade's countdown.
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "HomeFixture.h"
+#include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "screens/ReadyMarks.h"
 #include "screens/WelcomeBackPanel.h"
@@ -132,7 +134,9 @@ TEST_F(FeedbackTest, TheLevelUpBannerListsWhatTheLevelsItShowsOpened) {
 // way back; five minutes is the least that counts.
 TEST_F(FeedbackTest, ClosingTheGameDuringAnUpgradeShowsItOnTheWayBack) {
   LevelUpTo(5);
-  SetChestLevel(12);  // an upgrade of 17 minutes
+  SetChestLevel(12);
+  const int upgradeSeconds = ConfigLoader::GetTreasureAttributesCfgDict(12).Int("upgradeTimeCost");
+  ASSERT_GT(upgradeSeconds, 14 * 60);  // still running after the fourteen minutes away below
   StartChestUpgrade();
   Home();
   CloseFor(4 * 60);
@@ -144,7 +148,10 @@ TEST_F(FeedbackTest, ClosingTheGameDuringAnUpgradeShowsItOnTheWayBack) {
   EXPECT_EQ(back.titleText, "Welcome back!");
   EXPECT_EQ(back.awayText, "You were away for 0 h 10 min.");
   ASSERT_EQ(back.lines.size(), 1u);
-  EXPECT_EQ(back.lines[0], "The chest upgrade to Lv.13 goes on: 00:03:00 left.");
+  const int left = upgradeSeconds - 14 * 60;
+  char leftText[32];
+  std::snprintf(leftText, sizeof leftText, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+  EXPECT_EQ(back.lines[0], std::string("The chest upgrade to Lv.13 goes on: ") + leftText + " left.");
 
   // Past its end and into the next day: the upgrade is done (the frame step then finishes it).
   const double end = player->CurTreasureUpgradeInfo().UpgradeTimeLeft();
