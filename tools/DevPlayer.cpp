@@ -33,7 +33,8 @@ template <class Operation>
 bool Paid(PlayerManager& player, MaterialItemType type, std::int32_t price, Operation&& operation) {
   if (price > 0) player.AddMaterialItem(type, price);
   if (operation()) return true;
-  if (price > 0) player.SubMaterialItem(type, price);
+  // The grant just made is always there to take back.
+  if (price > 0) static_cast<void>(player.SubMaterialItem(type, price));
   return false;
 }
 
@@ -304,7 +305,7 @@ void ChangeMaterials(PlayerManager& player, const std::vector<MaterialAmount>& a
     if (number >= 0) {
       player.AddMaterialItem(type, number);
     } else {
-      player.SubMaterialItem(type, -number);
+      Require(player.SubMaterialItem(type, -number), fmt::format("{} could not be taken", EnumText(type)));
     }
   }
 }

@@ -42,12 +42,11 @@ std::vector<std::string> PlayerManager::allJewelTables() const { return JewelMan
 std::int32_t PlayerManager::GetUniqueJewelId() { return jewelManager->GetUniqueId(); }
 
 std::shared_ptr<JewelItem> PlayerManager::OpenJewelChest() {
-  if (JewelKeyNumber() <= 0) {
+  if (JewelKeyNumber() <= 0 || !baseDataManager->SubMaterialItem(MaterialItemType::JewelKey, 1)) {
     Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_NotEnoughJewelKey));
     GameLog::LogError("Not Enough JewelKey!");
     return nullptr;
   }
-  baseDataManager->SubMaterialItem(MaterialItemType::JewelKey, 1);
   EventCenter::Broadcast(EGameEvent::eGameEvent_OpenJewelChest);
   return jewelManager->GetRandomJewel();
 }

@@ -177,12 +177,15 @@ bool HeroModeManager::HeroRoadStart(std::int32_t Difficulty, std::int32_t Diffic
   // The map first: a table it cannot be made from changes nothing.
   auto content = std::make_shared<HeroRoadContent>();
   content->InitHeroRoad(Difficulty, playerLv);
+  if (!wallet.SubMaterialItem(MaterialItemType::Gem, *price)) {
+    ShowNotEnoughGems();
+    return false;
+  }
   UseDifficultyChoices(DifficultyIndex);
   Content = std::move(content);
   CostExplodeCount();
   EnterRoom({0, 0});
   FinishedRoom();
-  wallet.SubMaterialItem(MaterialItemType::Gem, *price);
   return true;
 }
 

@@ -21,7 +21,7 @@ class BaseDataManager {
   // Takes all of num or nothing, so no counter goes negative, and refuses a
   // negative num; returns whether it was taken (callers grant nothing when it
   // was not).
-  bool SubMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
+  [[nodiscard]] bool SubMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
 
   void AddExp(std::int32_t exp);
   // Raises one level per requirement met, up to the highest level.

@@ -113,7 +113,7 @@ class PlayerManager {
   std::int32_t GetMaterialItemNumber(Vandrel::QM::Core::MaterialItemType type) const;
   void AddMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
   // False when the counter held less than num: nothing was taken.
-  bool SubMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
+  [[nodiscard]] bool SubMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
   void AddExp(std::int32_t exp);
   std::int32_t MaterialPerDollar(Vandrel::QM::Core::MaterialItemType type) const;
   std::int32_t CoinPerDollar() const;

@@ -12,12 +12,11 @@ using Vandrel::QM::Core::Item;
 using Vandrel::QM::Core::MaterialItemType;
 
 std::shared_ptr<Item> PlayerManager::OpenChest() {
-  if (ChestNumber() <= 0) {
+  if (ChestNumber() <= 0 || !baseDataManager->SubMaterialItem(MaterialItemType::Chest, 1)) {
     Engine::Presentation().ShowTip(LanguageSetting::GetString(TextKey::Common_NotEnoughChest));
     GameLog::LogError("Not Enough Chest!");
     return nullptr;
   }
-  baseDataManager->SubMaterialItem(MaterialItemType::Chest, 1);
   EventCenter::Broadcast(EGameEvent::eGameEvent_OpenChest);
   return treasureManager->OpenChest(PlayerLv());
 }

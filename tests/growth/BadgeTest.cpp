@@ -42,7 +42,8 @@ class BadgeTest : public TableOverrideTest {
     for (const auto proof : kProofs) Player().AddMaterialItem(proof, each);
   }
   void ClearProofs() {
-    for (const auto proof : kProofs) Player().SubMaterialItem(proof, Player().GetMaterialItemNumber(proof));
+    for (const auto proof : kProofs)
+      EXPECT_TRUE(Player().SubMaterialItem(proof, Player().GetMaterialItemNumber(proof)));
   }
   // Unlocks the badge and takes it to the grade through the operations.
   void Raise(AttributeType type, ItemGrade grade) {

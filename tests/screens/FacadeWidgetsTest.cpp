@@ -19,7 +19,7 @@ class FacadeWidgetsTest : public FacadeScreensTest {};
 
 // A gain counts up, a loss shows at once, and the exact number is always the one held.
 TEST_F(FacadeWidgetsTest, MaterialCounterCountsUpToAGainAndShowsLossesAtOnce) {
-  facade->SubMaterialItem(MaterialItemType::Gem, facade->GemNumber());
+  EXPECT_TRUE(facade->SubMaterialItem(MaterialItemType::Gem, facade->GemNumber()));
   MaterialListener gems(MaterialItemType::Gem);
   EXPECT_EQ(gems.text, "0");
   facade->AddMaterialItem(MaterialItemType::Gem, 1000);
@@ -35,7 +35,7 @@ TEST_F(FacadeWidgetsTest, MaterialCounterCountsUpToAGainAndShowsLossesAtOnce) {
   Seconds(MaterialListener::CountUpTime);
   EXPECT_EQ(gems.text, "12.3K");
   EXPECT_EQ(gems.exactText, "12,345");
-  facade->SubMaterialItem(MaterialItemType::Gem, 12'000);
+  EXPECT_TRUE(facade->SubMaterialItem(MaterialItemType::Gem, 12'000));
   EXPECT_EQ(gems.text, "345");
 }
 

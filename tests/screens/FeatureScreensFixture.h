@@ -41,7 +41,7 @@ class FeatureScreensTest : public ScreensTest {
   void SetLevel(int level) { player->baseDataManager->playerLv = level; }
   // Sets a material's count to n.
   void Hold(MaterialItemType type, int n) {
-    player->SubMaterialItem(type, player->GetMaterialItemNumber(type));
+    EXPECT_TRUE(player->SubMaterialItem(type, player->GetMaterialItemNumber(type)));
     player->AddMaterialItem(type, n);
   }
   const std::vector<std::string>& Tips() const { return presentation.tips; }

@@ -89,7 +89,8 @@ TEST_F(FeedbackTest, TheMarksFollowWhatIsFreeOrWaiting) {
   ASSERT_TRUE(player->ClaimEliteModeQuickWinRewards(1));
   EXPECT_FALSE(Ready(Mark::FreeQuickWin));  // the next one costs gems
 
-  player->SubMaterialItem(MaterialItemType::ArenaEntry, player->GetMaterialItemNumber(MaterialItemType::ArenaEntry));
+  EXPECT_TRUE(player->SubMaterialItem(MaterialItemType::ArenaEntry,
+                                      player->GetMaterialItemNumber(MaterialItemType::ArenaEntry)));
   EXPECT_FALSE(ReadyMarks::Function(MainFunctionType::PVP));
   player->AddMaterialItem(MaterialItemType::ArenaEntry, 1);
   EXPECT_TRUE(Ready(Mark::ArenaTicket));
