@@ -38,7 +38,7 @@ enum class ItemGrade : std::int32_t { D = 1, C = 2, B = 3, A = 4, S = 5, SS = 6,
 enum class ItemCategory : std::int32_t { Hero = 1, Special = 2 };
 
 enum class ItemType : std::int32_t {
-  Warroir = 1,
+  Warroir = 1,  // spelled as saves and tables hold it (a map key)
   Priest = 2,
   Mage = 3,
   Rogue = 4,

@@ -19,7 +19,7 @@ struct SaveForm<Vandrel::QM::Core::Item> {
   static constexpr auto fields = std::tuple{
       SaveField("nameKey", &T::nameKey),
       SaveField("idInType", &T::idInType),
-      SaveField("heros", &T::heroAttributes, AsShared{.nullIsNone = false}),
+      SaveField("heros", &T::heroAttributes, AsShared{.nullIsNone = false}),  // spelled as saved games hold it
       SaveField("specialItems", &T::specialAttributes, AsSpecial{}),
   };
 };

@@ -22,5 +22,5 @@ template <>
 struct SaveForm<Vandrel::QM::Core::DailyInfo> {
   using T = Vandrel::QM::Core::DailyInfo;
   static constexpr const char* what = "a day's record";
-  static constexpr auto fields = std::tuple{SaveField("DataString", &T::DateString)};
+  static constexpr auto fields = std::tuple{SaveField("DataString", &T::DateString)};  // spelled as saved games hold it
 };

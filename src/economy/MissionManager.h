@@ -13,7 +13,7 @@ namespace Vandrel::QM::Core {
 // missions in play and the Id of the next one to bring in.
 class MissionManager {
  public:
-  static constexpr const char* UserDataKey = "MissionManger";
+  static constexpr const char* UserDataKey = "MissionManger";  // spelled as saved games hold it
   static constexpr std::size_t ActiveMissonCount = 1;
 
   // The chain at its start: nothing in play yet, mission 1 next.

@@ -13,6 +13,7 @@ struct SaveForm<Vandrel::QM::Core::Mission> {
       SaveField("isActive", &T::isActive),
       SaveField("isFinish", &T::isFinish),
       SaveField("isReward", &T::isReward),
+      // "currentPrograss" spelled as saved games hold it
       SaveField("currentPrograss", &T::currentPrograss, AsValue{}, InRange<std::int32_t>{0, INT32_MAX}),
   };
 };
@@ -22,7 +23,8 @@ struct SaveForm<Vandrel::QM::Core::MissionManager> {
   using T = Vandrel::QM::Core::MissionManager;
   static constexpr const char* what = "the missions";
   static constexpr auto fields = std::tuple{
-      SaveField("NextMissonID", &T::NextMissonId),
+      SaveField("NextMissonID", &T::NextMissonId),  // spelled as saved games hold it
+      // "MissonData" spelled as saved games hold it
       SaveField("MissonData", &T::ActiveMissons, AsSharedList<Vandrel::QM::Core::Mission>{"a mission"}),
   };
 };

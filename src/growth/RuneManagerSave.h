@@ -23,7 +23,7 @@ struct SaveForm<Vandrel::QM::Core::RuneObject> {
       SaveField("plusPerLevel", &T::plusPerLevel),
       SaveField("buyCost", &T::BuyCost),
       SaveField("OrderCount", &T::OrderCount),
-      SaveField("OrederCostStart", &T::OrderCostStart),
+      SaveField("OrederCostStart", &T::OrderCostStart),  // spelled as saved games hold it
       SaveField("OrderCostEnd", &T::OrderCostEnd),
       SaveField("breakdownOrderRefund", &T::breakdownORderRefund),
       SaveField("breakdownBaseGain", &T::breakdownBaseGain),
@@ -61,6 +61,7 @@ struct SaveForm<Vandrel::QM::Core::RuneManager> {
       SaveField("EquipRuneId", &T::EquipRuneId),
       SaveField("LastFreshTime", &T::LastFreshTime, AsValue{}, EventTime),
       // The waiting income is never more than the cap (nor less than nothing).
+      // "ExploreBouns" spelled as saved games hold it
       SaveField("ExploreBouns", &T::ExploredBouns, AsValue{}, InRange<double>{0.0, double{T::maxProfit}}),
       SaveField("profitPerHour", &T::profitPerHour),
       SaveField("equipRunes", &T::ExploringRunesID, AsFixedArray<std::int32_t, T::ExploreSlotCount>{-1}),

@@ -17,6 +17,7 @@ struct SaveForm<FakePlayer> {
   using T = FakePlayer;
   static constexpr const char* what = "an opponent";
   static constexpr auto fields = FieldsAfter<Player>(
+      // "LevelPrograss" spelled as saved games hold it
       SaveField("Id", &T::Id), SaveField("Name", &T::Name), SaveField("LevelPrograss", &T::LevelPrograss),
       SaveField("Focus", &T::FocusAttr), SaveField("Potential", &T::Potentiality),
       SaveField("ExtraAttNumber", &T::ExtraAttNumber));

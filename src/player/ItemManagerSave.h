@@ -26,7 +26,7 @@ struct SaveForm<ItemManager> {
   }
   static constexpr const char* what = "the equipped items";
   static constexpr auto fields = std::tuple{
-      SaveField("equipedItems", &T::equipedItems,
+      SaveField("equipedItems", &T::equipedItems,  // spelled as saved games hold it
                 AsEnumMapOf<EquipmentMap>{[](const std::shared_ptr<Item>& item) { return Json(item); }, ReadSlot}),
   };
 };

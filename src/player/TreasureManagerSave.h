@@ -13,7 +13,8 @@ struct SaveForm<TreasureUpgradeInfo> {
       SaveField("purchasedOrderCount", &T::purchasedOrderCount),
       SaveField("orderCost", &T::orderCost),
       SaveField("upgradeTimeCost", &T::upgradeTimeCost),
-      SaveField("genGradeProbablityDict", &T::genGradeProbablityDict, Odds{}),
+      SaveField("genGradeProbablityDict", &T::genGradeProbablityDict, Odds{}),  // spelled as saved games hold it
+      // "genGradeProbablityNextLvDict" spelled as saved games hold it
       SaveField("genGradeProbablityNextLvDict", &T::genGradeProbablityNextLvDict, Odds{}),
       SaveField("isMaxLv", &T::isMaxLv),
       SaveField("isUpgrading", &T::isUpgrading),
