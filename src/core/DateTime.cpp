@@ -157,10 +157,20 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(y
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(CivilTicks(year, month, day, hour, minute, second), kind) {}
 
-DateTime DateTime::Now() {
-  const std::int64_t utcTicks = kUnixEpochTicks + Engine::WallClock().NowUnixMicros() * 10;
-  return LocalAtInstant(utcTicks, OutOfRange::Throw);
+namespace {
+
+// A device clock outside the calendar (past the year 9999, say) reads as the nearest day the rules can still
+// count from: a year of room either side keeps "tomorrow" and "next week" in range, and the game goes on.
+std::int64_t ClockUtcTicks() {
+  constexpr std::int64_t kMargin = 400 * kTicksPerDay / 10;
+  constexpr std::int64_t kMinMicros = -kUnixEpochTicks / 10 + kMargin;
+  constexpr std::int64_t kMaxMicros = (DateTime::MaxTicks - kUnixEpochTicks) / 10 - kMargin;
+  return kUnixEpochTicks + std::clamp(Engine::WallClock().NowUnixMicros(), kMinMicros, kMaxMicros) * 10;
 }
+
+}  // namespace
+
+DateTime DateTime::Now() { return LocalAtInstant(ClockUtcTicks(), OutOfRange::Throw); }
 
 DateTime DateTime::NowIfLater(const DateTime& saved) {
   const DateTime now = Now();
@@ -168,7 +178,7 @@ DateTime DateTime::NowIfLater(const DateTime& saved) {
 }
 
 DateTime DateTime::UtcNow() {
-  return DateTime(kUnixEpochTicks + Engine::WallClock().NowUnixMicros() * 10, DateTimeKind::Utc);
+  return DateTime(ClockUtcTicks(), DateTimeKind::Utc);
 }
 
 bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }

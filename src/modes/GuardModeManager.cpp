@@ -144,6 +144,7 @@ bool GuardModeManager::IsInSameWeek(const DateTime& dtmS, const DateTime& dtmE) 
 
 bool GuardModeManager::NeedCheck(TimeSpan& leftTime) {
   const DateTime now = DateTime::Now();
+  AnchorWeekAtNow(now);
   if (IsInSameWeek(modeStartTime, now)) {
     leftTime = modeEndTime - now;
     return false;
@@ -154,7 +155,15 @@ bool GuardModeManager::NeedCheck(TimeSpan& leftTime) {
 }
 
 void GuardModeManager::CheckTime() {
-  if (!IsInSameWeek(modeStartTime, DateTime::Now())) ClearData();
+  const DateTime now = DateTime::Now();
+  AnchorWeekAtNow(now);
+  if (!IsInSameWeek(modeStartTime, now)) ClearData();
+}
+
+void GuardModeManager::AnchorWeekAtNow(const DateTime& now) {
+  if (modeStartTime <= now) return;
+  modeStartTime = GameUtil::WeekStartTime();
+  modeEndTime = GameUtil::NextWeekStartTime(modeStartTime);
 }
 
 void GuardModeManager::ClearData() {

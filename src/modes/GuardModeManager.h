@@ -51,6 +51,9 @@ class GuardModeManager {
   bool NeedCheck(TimeSpan& leftTime);
   void CheckTime();
   void ClearData();
+  // A week saved as starting later than now (the clock was moved back) is
+  // taken as this week, keeping its progress, so it ends and renews on time.
+  void AnchorWeekAtNow(const DateTime& now);
   // A new run within the week: rewards already paid stay paid.
   void ReChallenge();
 

@@ -49,6 +49,22 @@ TEST(GuardWeekTest, AWeekRunsFromMondayMidnightToTheNextMonday) {
     EXPECT_EQ(GuardModeManager::IsInSameWeek(monday, c.when), c.sameWeek) << c.when.ToString();
 }
 
+TEST_F(GuardModeTest, AWeekStartedUnderAClockAheadEndsOnTimeOnceTheClockIsPutRight) {
+  SetLocalTime(2026, 3, 4, 10, 0, 0);  // the clock a few weeks ahead
+  PlayerManager& player = Player();
+  for (int i = 0; i < 3; ++i) WinLevelChoosingBuffs();
+
+  SetLocalTime(2026, 1, 7, 10, 0, 0);  // put right: a Wednesday
+  TimeSpan left;
+  EXPECT_FALSE(player.GuardModeNeedCheck(left));
+  EXPECT_EQ(left, TimeSpan(4, 14, 0, 0)) << "the week ends on Monday, not on the date the clock was ahead";
+  EXPECT_EQ(player.GuardModeCurLevelID(), 3);
+
+  SetLocalTime(2026, 1, 12, 0, 0, 0);
+  EXPECT_TRUE(player.GuardModeNeedCheck(left));
+  EXPECT_EQ(player.GuardModeCurLevelID(), 0);
+}
+
 TEST_F(GuardModeTest, TheFirstCheckAfterSundayMidnightStartsANewWeek) {
   SetLocalTime(2026, 1, 7, 10, 0, 0);  // a Wednesday
   PlayerManager& player = Player();

@@ -95,6 +95,18 @@ TEST_F(PlayerLifecycleTest, AnUnreadableRecordIsKeptAsideAndReplacedByTheDefault
   EXPECT_EQ(player->CoinNumber(), BaseDataManager::Default().coinNum);
 }
 
+TEST_F(PlayerLifecycleTest, AClockOutsideTheCalendarReadsAsItsNearestEndAndTheGamePlaysOn) {
+  for (const std::int64_t micros : {std::int64_t{300'000'000'000'000'000}, std::int64_t{-70'000'000'000'000'000}}) {
+    Engine::WallClock().SetFixed(micros);
+    const DateTime now = DateTime::Now();
+    EXPECT_GT(now.AddDays(366).Year(), micros > 0 ? 9998 : 1);
+    player = std::make_unique<PlayerManager>();
+    StepFrames(1, 0.1f);
+    EXPECT_TRUE(player->SaveData());
+    player.reset();
+  }
+}
+
 TEST_F(PlayerLifecycleTest, ASecondFacadeChangesNothing) {
   player = std::make_unique<PlayerManager>();
   SetCoins(77);
