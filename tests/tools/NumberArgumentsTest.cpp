@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Clock.h"
@@ -30,6 +31,7 @@ TEST(NumberArgumentsTest, ANumberOutOfRangeOrNoDateIsRefusedWithItsRange) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
     EXPECT_LT(run.err.find('\n'), 200u) << "a short first line: " << run.err;
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(NumberArgumentsTest, OnlyDatesAndTimesThatExistAreLocalTimes) {
