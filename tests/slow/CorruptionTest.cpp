@@ -132,6 +132,15 @@ class CorruptionTest : public SaveFaultTest {
     return store.ReadRecordText(key).value_or("(no record)");
   }
 
+  // The late-game folder with the record of key changed as its JSON; returns the record's file name.
+  std::string RestoreChanged(const std::string& key, const std::function<void(Json&)>& change) {
+    Json json = *ParseRecordText(RecordText(key));
+    change(json);
+    const std::string name = key + ".json";
+    Restore(name, Encrypt(DumpJson(json)));
+    return name;
+  }
+
   // Starts the game and uses what the odd values touch: chests and their
   // upgrade, jewels, relics, a battle, a save. Nothing may crash.
   void StartAndPlay() {
@@ -253,10 +262,7 @@ TEST_F(CorruptionTest, OddValuesTheRangesAllowDoNotCrashTheGameNorLoseOtherRecor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string name = c.key + ".json";
-    Json json = *ParseRecordText(RecordText(c.key));
-    c.change(json);
-    Restore(name, Encrypt(DumpJson(json)));
+    const std::string name = RestoreChanged(c.key, c.change);
     errors.clear();
     std::string outcome;
     {
@@ -335,10 +341,7 @@ TEST_F(CorruptionTest, ValuesBeyondTheRulesAreBroughtIntoRangeAndSaved) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string name = c.key + ".json";
-    Json json = *ParseRecordText(RecordText(c.key));
-    c.change(json);
-    Restore(name, Encrypt(DumpJson(json)));
+    const std::string name = RestoreChanged(c.key, c.change);
     errors.clear();
     {
       PlayerManager player;
