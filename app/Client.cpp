@@ -198,6 +198,7 @@ class Client {
   int Run() {
     fonts_.Build(LocalizationTexts());
     LoadIcons();
+    ui_.ListTappables(script_.has_value());
     ui::Screens().Replace(kBootScreen);
     GameLog::SetEnabled(options_.log);  // the boot screen switched the log off; --log asks for it
     int exitCode = 0;

@@ -36,6 +36,7 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {
     {"click", 2, kScriptMaxCoordinate, false, "click X Y"},
+    {"hover", 2, kScriptMaxCoordinate, false, "hover X Y"},
     {"drag", 4, kScriptMaxCoordinate, false, "drag X1 Y1 X2 Y2"},
     {"frames", 1, kScriptMaxFrames, true, "frames N"},
     {"wait", 1, kScriptMaxWaitSeconds, false, "wait SECONDS"},
@@ -50,6 +51,28 @@ bool ReadNumbers(const Shape& shape, ScriptCommand& command) {
     if (!ToNumber(arg, value) || value < 0 || value > shape.max) return false;
     if (shape.whole && value != std::floor(value)) return false;
     command.numbers.push_back(value);
+  }
+  return true;
+}
+
+// The coordinates from args[first] on, into numbers.
+bool ReadPoint(ScriptCommand& command, std::size_t first) {
+  for (std::size_t i = first; i < first + 2; ++i) {
+    double value = 0;
+    if (!ToNumber(command.args[i], value) || value < 0 || value > kScriptMaxCoordinate) return false;
+    command.numbers.push_back(value);
+  }
+  return true;
+}
+
+// "+3", "-2": the number; "+price", "-price": a sign and a count's name, kept in args.
+bool ReadDelta(ScriptCommand& command) {
+  const std::string& delta = command.args[1];
+  if (delta.size() < 2 || (delta[0] != '+' && delta[0] != '-')) return false;
+  double value = 0;
+  if (ToNumber(delta.substr(1), value)) {
+    if (value > kScriptMaxCount || value != std::floor(value)) return false;
+    command.numbers.push_back(delta[0] == '-' ? -value : value);
   }
   return true;
 }
@@ -69,7 +92,8 @@ std::optional<ScriptCommand> ParseScriptLine(int line, const std::string& text, 
   const auto space = text.find_first_of(" \t");
   command.verb = text.substr(0, space);
   const std::string rest = space == std::string::npos ? std::string() : Trim(text.substr(space));
-  if (command.verb == "click-text" || command.verb == "expect-text" || command.verb == "expect-no-text") {
+  if (command.verb == "click-text" || command.verb == "expect-text" || command.verb == "expect-no-text" ||
+      command.verb == "click-id") {
     const std::string wanted = Unquote(rest);
     if (wanted.empty()) {
       error = command.verb + " needs a text";
@@ -92,6 +116,43 @@ std::optional<ScriptCommand> ParseScriptLine(int line, const std::string& text, 
   if (command.verb == "shot") {
     if (command.args.size() != 1) {
       error = "expected: shot FILE.png";
+      return std::nullopt;
+    }
+    return command;
+  }
+  if (command.verb == "check-taps") {
+    if (command.args.size() != 1) {
+      error = "expected: check-taps SCREEN";
+      return std::nullopt;
+    }
+    return command;
+  }
+  if (command.verb == "untapped") {
+    // The name is the rest of the line: a label may have spaces.
+    if (command.args.size() < 2) {
+      error = "expected: untapped SCREEN NAME";
+      return std::nullopt;
+    }
+    command.args = {command.args[0], Trim(rest.substr(command.args[0].size()))};
+    return command;
+  }
+  if (command.verb == "expect-screens") {
+    if (command.args.empty()) {
+      error = "expected: expect-screens NAME...";
+      return std::nullopt;
+    }
+    return command;
+  }
+  if (command.verb == "count") {
+    if (command.args.size() != 3 || !ReadPoint(command, 1)) {
+      error = "expected: count NAME X Y";
+      return std::nullopt;
+    }
+    return command;
+  }
+  if (command.verb == "expect-change") {
+    if (command.args.size() != 2 || !ReadDelta(command)) {
+      error = "expected: expect-change NAME +N|-N|+NAME|-NAME";
       return std::nullopt;
     }
     return command;

@@ -14,7 +14,7 @@ struct ScriptCommand {
   int line = 0;
   std::string verb;
   std::vector<std::string> args;  // click-text / expect-text: the whole text as one
-  std::vector<double> numbers;    // click, drag, frames, wait: the values of args
+  std::vector<double> numbers;    // click, drag, frames, wait, count, expect-change: the values of args
 };
 
 // Limits of the numeric arguments: far beyond any script, well inside what an
@@ -22,6 +22,8 @@ struct ScriptCommand {
 inline constexpr double kScriptMaxFrames = 1'000'000;
 inline constexpr double kScriptMaxWaitSeconds = kScriptMaxFrames / 60;
 inline constexpr double kScriptMaxCoordinate = 100'000;
+// The largest change a count may be expected to make (a count on screen is an int64).
+inline constexpr double kScriptMaxCount = 1e15;
 
 // nullopt, with the message in error, for a line that is not a command.
 // text is the line without its comment, trimmed and not empty.

@@ -1,12 +1,16 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Screenshot.h"
 #include "support/LanguageSetting.h"
+#include "ui/Screens.h"
 
 namespace {
 
@@ -45,6 +49,8 @@ void ScriptRunner::RunFrames(int count, std::vector<Input> inputs) {
   inputs_ = std::move(inputs);
 }
 
+void ScriptRunner::Tap(ImVec2 p) { RunFrames(kClickFrames, {{0, Input::Down, p}, {0, Input::Up, p}}); }
+
 void ScriptRunner::BeforeFrame(ui::Ui& ui) {
   if (framesLeft_ <= 0) return;
   for (const Input& input : inputs_) {
@@ -58,6 +64,7 @@ void ScriptRunner::BeforeFrame(ui::Ui& ui) {
 }
 
 ScriptRunner::Status ScriptRunner::AfterFrame(const ui::Ui& ui, const FrameSource& frame) {
+  Record(ui);
   while (framesLeft_ <= 0) {
     if (next_ >= commands_.size()) return Status::Finished;
     bool finished = false;
@@ -74,7 +81,6 @@ bool ScriptRunner::Fail(const Command& command, const std::string& what) const {
 
 bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSource& frame, bool& finished) {
   const auto& args = command.args;
-  const auto tap = [&](ImVec2 p) { RunFrames(kClickFrames, {{0, Input::Down, p}, {0, Input::Up, p}}); };
   if (command.verb == "quit") {
     finished = true;
   } else if (command.verb == "frames") {
@@ -82,7 +88,9 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
   } else if (command.verb == "wait") {
     RunFrames(static_cast<int>(std::lround(60.0 * command.numbers[0])));
   } else if (command.verb == "click") {
-    tap(Point(command.numbers, 0));
+    Tap(Point(command.numbers, 0));
+  } else if (command.verb == "hover") {
+    RunFrames(kClickFrames, {{0, Input::Move, Point(command.numbers, 0)}});
   } else if (command.verb == "click-text") {
     bool covered = false;
     for (const ui::RegisteredText& text : ui.LastFrameTexts()) {
@@ -91,7 +99,7 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
         covered = true;
         continue;
       }
-      tap(text.rect.Center());
+      Tap(text.rect.Center());
       return true;
     }
     std::string what = "no visible button or item labelled \"" + args[0] + "\"";
@@ -130,9 +138,144 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
     RunFrames(kDragMoves + 3, std::move(inputs));
   } else if (command.verb == "shot") {
     if (!WriteScreenshot(frame(), args[0])) return Fail(command, "cannot write " + args[0]);
+  } else if (command.verb == "click-id") {
+    return ClickId(command, ui);
+  } else if (command.verb == "untapped") {
+    taps_[args[0]].untapped.insert(args[1]);
+  } else if (command.verb == "check-taps") {
+    return CheckTaps(command);
+  } else if (command.verb == "expect-screens") {
+    return CheckScreens(command);
+  } else if (command.verb == "count") {
+    return Count(command, ui);
+  } else if (command.verb == "expect-change") {
+    return ExpectChange(command, ui);
   } else if (command.verb == "language") {
     LanguageSetting::SetLanguageAndRefresh(*ScriptLanguageNamed(args[0]));
     RunFrames(1);
   }
+  return true;
+}
+
+void ScriptRunner::Record(const ui::Ui& ui) {
+  for (const ui::DrawnTappable& tappable : ui.LastFrameTappables()) {
+    Taps& taps = taps_[tappable.screen];
+    const std::string family = ui::TappableFamily(tappable.name);
+    taps.drawn.insert(family);
+    if (tappable.tapped) taps.tapped.insert(family);
+  }
+}
+
+bool ScriptRunner::ClickId(const Command& command, const ui::Ui& ui) {
+  const std::string& name = command.args[0];
+  bool covered = false;
+  for (const ui::DrawnTappable& tappable : ui.LastFrameTappables()) {
+    if (tappable.name != name && ui::TappableFamily(tappable.name) != name) continue;
+    if (ui.TopHit(tappable.rect.Center()) != tappable.id) {
+      covered = true;
+      continue;
+    }
+    Tap(tappable.rect.Center());
+    return true;
+  }
+  std::string what = "nothing to tap named \"" + name + "\"";
+  if (covered) what += " (it is covered by something drawn over it)";
+  what += "; to tap:";
+  for (const ui::DrawnTappable& tappable : ui.LastFrameTappables()) what += " " + tappable.screen + "/" + tappable.name;
+  return Fail(command, what);
+}
+
+bool ScriptRunner::CheckTaps(const Command& command) const {
+  const auto it = taps_.find(command.args[0]);
+  if (it == taps_.end() || it->second.drawn.empty()) return Fail(command, "the screen drew nothing to tap");
+  const Taps& taps = it->second;
+  std::string untapped;
+  for (const std::string& name : taps.drawn) {
+    if (taps.tapped.count(name) == 0 && taps.untapped.count(name) == 0) untapped += " " + name;
+  }
+  std::string stale;
+  for (const std::string& name : taps.untapped) {
+    if (taps.drawn.count(name) == 0) stale += " " + name;
+  }
+  if (!untapped.empty()) return Fail(command, "drawn but never tapped:" + untapped);
+  if (!stale.empty()) return Fail(command, "left untapped but never drawn:" + stale);
+  return true;
+}
+
+bool ScriptRunner::CheckScreens(const Command& command) const {
+  std::vector<std::string> expected = command.args;
+  std::sort(expected.begin(), expected.end());
+  const std::vector<std::string> registered = ui::RegisteredNames();
+  if (expected == registered) return true;
+  std::string what = "the registered screens are";
+  for (const std::string& name : registered) what += " " + name;
+  return Fail(command, what);
+}
+
+namespace {
+
+// The whole number in a text ("Lv.12", "1,250", "-40"); none for a short count
+// ("12.4K") or a text without digits.
+std::optional<std::int64_t> NumberIn(const std::string& text) {
+  const std::size_t first = text.find_first_of("0123456789");
+  if (first == std::string::npos) return std::nullopt;
+  std::int64_t value = 0;
+  std::size_t i = first;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  const bool decimal = i + 1 < text.size() && text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+  const bool unit = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+  if (decimal || unit) return std::nullopt;
+  const bool negative = first > 0 && text[first - 1] == '-';
+  return negative ? -value : value;
+}
+
+// The topmost text at p in the last frame.
+const ui::RegisteredText* TextAt(const ui::Ui& ui, ImVec2 p) {
+  const auto& texts = ui.LastFrameTexts();
+  for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+    if (it->rect.Contains(p)) return &*it;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ScriptRunner::Count(const Command& command, const ui::Ui& ui) {
+  const ImVec2 at = Point(command.numbers, 0);
+  const ui::RegisteredText* text = TextAt(ui, at);
+  if (text == nullptr) return Fail(command, "no text there");
+  const auto value = NumberIn(text->text);
+  if (!value) return Fail(command, "\"" + text->text + "\" is no exact count");
+  counts_[command.args[0]] = {at, *value};
+  return true;
+}
+
+bool ScriptRunner::ExpectChange(const Command& command, const ui::Ui& ui) {
+  const auto it = counts_.find(command.args[0]);
+  if (it == counts_.end()) return Fail(command, "nothing counted as " + command.args[0]);
+  std::int64_t delta = 0;
+  if (!command.numbers.empty()) {
+    delta = static_cast<std::int64_t>(command.numbers[0]);
+  } else {
+    const std::string other = command.args[1].substr(1);
+    const auto by = counts_.find(other);
+    if (by == counts_.end()) return Fail(command, "nothing counted as " + other);
+    delta = command.args[1][0] == '-' ? -by->second.value : by->second.value;
+  }
+  const ui::RegisteredText* text = TextAt(ui, it->second.at);
+  const auto now = text ? NumberIn(text->text) : std::nullopt;
+  if (!now) return Fail(command, text ? "\"" + text->text + "\" is no exact count" : "no text there any more");
+  const std::int64_t expected = it->second.value + delta;
+  if (*now != expected) {
+    return Fail(command, command.args[0] + " is " + std::to_string(*now) + ", expected " + std::to_string(expected) +
+                             " (was " + std::to_string(it->second.value) + ")");
+  }
+  it->second.value = *now;
   return true;
 }

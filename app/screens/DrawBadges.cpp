@@ -83,7 +83,7 @@ class BadgeScreen final : public ui::Screen {
       const BadgeUIManager::AttributeLine& line = state_.attributeLines[i];
       const ui::Rect card{r.x + static_cast<float>(i % kPerRow) * (w + 8),
                           r.y + static_cast<float>(i / kPerRow) * (cardHeight + 8), w, cardHeight};
-      if (ui.Item(card, "", {.id = "badge" + std::to_string(i)})) entry.OnClick();
+      if (ui.Item(card, "", {.id = "badge:" + std::to_string(i)})) entry.OnClick();
       const ui::Rect icon = ui::Rect{card.x, card.y + 8, card.w, 80}.Centered(80, 80);
       if (!entry.gradeFramePath.empty()) ui.Picture(icon.Inset(-4), entry.gradeFramePath);
       ui.Picture(icon.Inset(8), entry.picturePath, {.grey = entry.lockShown});
@@ -106,7 +106,7 @@ class BadgeScreen final : public ui::Screen {
       detail.OnCloseBtnClick();
       return;
     }
-    if (ui.CloseButton({p.Right() - 52, p.y + 8, 44, 44})) {
+    if (ui.CloseButton({p.Right() - 52, p.y + 8, 44, 44}, "detail-close")) {
       detail.OnCloseBtnClick();
       return;
     }

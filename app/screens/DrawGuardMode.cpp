@@ -63,7 +63,7 @@ class GuardView final : public ui::Screen {
   void DrawRewardTable(ui::Ui& ui) {
     const ui::Rect p{20, 140, 500, 690};
     if (ui.Panel(p)) state_.OnCloseTableBtnClick();
-    if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseTableBtnClick();
+    if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48}, "table-close")) state_.OnCloseTableBtnClick();
     ui.Text({p.x, p.y + 12, p.w, 40}, state_.rewardTableText, {.size = ui::kLarge, .align = ui::Align::Center});
     ui.Text({p.x, p.y + 52, p.w, 28}, state_.weekBestLabel + ": " + state_.weekBestText,
             {.color = ui::theme::kTextDim, .align = ui::Align::Center});
@@ -88,7 +88,7 @@ class GuardView final : public ui::Screen {
     for (std::size_t i = 0; i < state_.buffItems.size(); ++i) {
       const GuardModeBuffUIItem& option = state_.buffItems[i];
       const ui::Rect r{p.x + 20 + static_cast<float>(i) * 158, p.y + 70, 144, 230};
-      if (ui.Item(r, "", {.selected = option.isSelected, .id = "buff" + std::to_string(i)})) option.OnClick();
+      if (ui.Item(r, "", {.selected = option.isSelected, .id = "buff:" + std::to_string(i)})) option.OnClick();
       ui.Picture({r.x + 22, r.y + 14, 100, 100}, option.framePath);
       ui.Picture({r.x + 37, r.y + 29, 70, 70}, option.picturePath);
       ui.Text({r.x + 4, r.y + 130, r.w - 8, 90}, option.text, {.align = ui::Align::Center, .wrap = true});

@@ -156,7 +156,7 @@ class RunesScreen final : public ui::Screen {
                 {.size = ui::kSmall, .align = ui::Align::Right, .shadow = true});
         if (entry.isEquipped) ui.Circle({cell.Right() - 10, cell.y + 10}, 7, ui::theme::kGreen);
         if (entry.isSelected) ui.Frame(cell.Inset(-3), ui::theme::kGold, 3, 8);
-        if (ui.Tap(cell, "rune" + std::to_string(entry.rune->RuneId))) tapped = entry;
+        if (ui.Tap(cell, "rune:" + std::to_string(entry.rune->RuneId))) tapped = entry;
       }
       y += static_cast<float>((group.entries.size() + kPerRow - 1) / kPerRow) * (kCell + 8);
     }
@@ -168,7 +168,7 @@ class RunesScreen final : public ui::Screen {
     const ui::Rect p{30, 200, 480, 490};
     if (ui.Panel(p)) state_.OnOfferCloseBtnClick();
     ui.Text({p.x, p.y + 12, p.w, 44}, offer.titleText, {.size = ui::kLarge, .color = ui::theme::kGold, .align = ui::Align::Center});
-    if (ui.CloseButton({p.Right() - 54, p.y + 8, 46, 46})) {
+    if (ui.CloseButton({p.Right() - 54, p.y + 8, 46, 46}, "offer-close")) {
       state_.OnOfferCloseBtnClick();
       return;
     }
@@ -177,7 +177,7 @@ class RunesScreen final : public ui::Screen {
     for (std::size_t i = 0; i < offer.entries.size(); ++i) {
       const RunesGetPanel::OfferEntry& entry = offer.entries[i];
       const ui::Rect card{p.x + 20 + static_cast<float>(i) * (w + 20), p.y + 112, w, 230};
-      if (ui.Item(card, "", {.id = "offer" + std::to_string(i)})) offer.OnOfferClick(i);
+      if (ui.Item(card, "", {.id = "offer:" + std::to_string(i)})) offer.OnOfferClick(i);
       ui::DrawRuneIcon(ui, card.Centered(110, 110).Moved(0, -40), entry.gradeFramePath, entry.iconPath);
       Price(ui, {card.x + 24, card.Bottom() - 86, card.w - 30, 30}, MaterialItemType::AncientDebris, entry.priceText);
       if (entry.taken) {
@@ -218,7 +218,7 @@ class RunesScreen final : public ui::Screen {
         offer.OnBuyClick();
       }
     }
-    if (ui.CloseButton({p.Right() - 50, p.y + 8, 42, 42})) offer.OnInfoCloseClick();
+    if (ui.CloseButton({p.Right() - 50, p.y + 8, 42, 42}, "offer-info-close")) offer.OnInfoCloseClick();
   }
 
   RunesUIControl state_;

@@ -30,7 +30,7 @@ void DrawExploreSlots(Ui& ui, Rect r, ExploreSubPanel& panel) {
     }
     if (slot.markerShown) ui.Circle({icon.Right() - 8, icon.y + 8}, 8, theme::kCyan);
     ui.Text({box.x, box.Bottom() - 50, box.w, 40}, slot.incomeText, {.align = Align::Center});
-    if (ui.Tap(box, "explore-slot" + std::to_string(i))) panel.OnSlotClick(i);
+    if (ui.Tap(box, "explore-slot:" + std::to_string(i))) panel.OnSlotClick(i);
   }
   ui.Text({r.x + 16, r.y + 196, r.w - 32, 28}, panel.incomeLabel, {.color = theme::kTextDim});
   ui.Bar({r.x + 16, r.y + 226, r.w - 32, 28}, panel.incomeFraction, {.fill = theme::kCyan, .text = panel.incomeText});
@@ -46,14 +46,14 @@ void DrawExploreSelection(Ui& ui, ExploreSubPanel& panel) {
   const Rect p{40, 170, 460, 620};
   if (ui.Panel(p)) panel.OnSelectionCloseClick();
   ui.Text({p.x, p.y + 12, p.w, 40}, panel.chooseText, {.size = kLarge, .align = Align::Center});
-  if (ui.CloseButton({p.Right() - 52, p.y + 8, 44, 44})) panel.OnSelectionCloseClick();
+  if (ui.CloseButton({p.Right() - 52, p.y + 8, 44, 44}, "explore-close")) panel.OnSelectionCloseClick();
   constexpr float rowHeight = 72;
   const Rect list{p.x + 14, p.y + 64, p.w - 28, p.h - 78};
   ui.BeginScroll(list, "explore-options", rowHeight * static_cast<float>(panel.options.size()));
   for (std::size_t i = 0; i < panel.options.size(); ++i) {
     const ExploreSubPanel::Option& option = panel.options[i];
     const Rect row{list.x, list.y + rowHeight * static_cast<float>(i), list.w, rowHeight - 6};
-    if (ui.Item(row, "", {.id = "explore-option" + std::to_string(i)})) {
+    if (ui.Item(row, "", {.id = "explore-option:" + std::to_string(i)})) {
       panel.OnOptionClick(i);
       break;
     }

@@ -22,6 +22,12 @@ ScreenRegistration::ScreenRegistration(std::string name, ScreenFactory factory) 
 
 bool IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
 
+std::vector<std::string> RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Registry()) names.push_back(name);
+  return names;
+}
+
 Screen* Navigator::Open(const std::string& name) {
   if (Screen* open = Find(name)) return open;
   const auto it = Registry().find(name);

@@ -29,6 +29,8 @@ class ScreenRegistration {
 };
 
 bool IsRegistered(const std::string& name);
+// Every registered name, in alphabetical order.
+std::vector<std::string> RegisteredNames();
 
 // The open screens, drawn in opening order within their layer.
 class Navigator {

@@ -69,6 +69,13 @@ Color Mix(Color a, Color b, float t) {
                                                ca.z + (cb.z - ca.z) * t, ca.w + (cb.w - ca.w) * t));
 }
 
+std::string TappableFamily(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  const bool numbered = colon != std::string_view::npos && colon + 1 < name.size() &&
+                        name.find_first_not_of("0123456789", colon + 1) == std::string_view::npos;
+  return std::string(numbered ? name.substr(0, colon + 1) : name);
+}
+
 // ---- Input
 
 void Ui::PointerDown(ImVec2 p) { events_.push_back({PointerEvent::Down, p}); }
@@ -136,12 +143,14 @@ void Ui::BeginFrame(ImDrawList* drawList) {
   hits_.clear();
   scrolls_.clear();
   texts_.clear();
+  tappables_.clear();
   blankPictures_.clear();
   hint_.reset();
   surface_ = 0;
   anchors_.clear();
   idUses_.clear();
   idStack_.assign(1, 0);
+  scopes_.clear();
   offsets_.assign(1, ImVec2(0, 0));
   clips_.assign(1, Rect{0, 0, kWindowWidth, kWindowHeight});
   scrollStack_.clear();
@@ -153,6 +162,7 @@ void Ui::EndFrame() {
   lastHits_.swap(hits_);
   lastScrolls_.swap(scrolls_);
   lastTexts_.swap(texts_);
+  lastTappables_.swap(tappables_);
   lastBlankPictures_.swap(blankPictures_);
   lastAnchors_.swap(anchors_);
   // A button not drawn this frame is hidden: its sound listener goes.
@@ -166,9 +176,14 @@ void Ui::EndFrame() {
   drawList_ = nullptr;
 }
 
-void Ui::PushId(std::string_view scope) { idStack_.push_back(Hash(idStack_.back(), scope)); }
+void Ui::PushId(std::string_view scope) {
+  idStack_.push_back(Hash(idStack_.back(), scope));
+  scopes_.emplace_back(scope);
+}
+
 void Ui::PopId() {
   if (idStack_.size() > 1) idStack_.pop_back();
+  if (!scopes_.empty()) scopes_.pop_back();
 }
 
 std::uint64_t Ui::MakeId(std::string_view key) {
@@ -181,9 +196,17 @@ std::uint64_t Ui::MakeId(std::string_view key) {
 Rect Ui::Place(Rect r) const { return r.Moved(offsets_.back().x, offsets_.back().y); }
 Rect Ui::ClipRect() const { return clips_.back(); }
 
-bool Ui::Register(std::uint64_t id, Rect placed, bool enabled) {
+bool Ui::Register(std::uint64_t id, Rect placed, bool enabled, std::string_view name) {
   const Rect visible = placed.Clipped(ClipRect());
   if (!visible.Empty()) hits_.push_back({id, visible});
+  if (listTappables_ && !name.empty() && !visible.Empty()) {
+    // A second tappable of the same name in one screen is another one ("##close@1").
+    const int use = idUses_[Hash(idStack_.back(), name)] - 1;
+    std::string listed(name.starts_with("##") ? name.substr(2) : name);  // "##close" reads "close" in a script
+    if (use > 0) listed += "@" + std::to_string(use);
+    tappables_.push_back(
+        {scopes_.empty() ? std::string() : scopes_.front(), std::move(listed), visible, id, tappedId_ == id});
+  }
   if (!enabled || tappedId_ != id) return false;
   tappedId_ = 0;  // one tap fires once
   return true;
@@ -339,9 +362,10 @@ void Ui::RawText(Rect r, std::string_view text, TextStyle style) { DrawText(Plac
 // ---- Tappables
 
 bool Ui::Button(Rect r, std::string_view label, ButtonStyle style) {
-  const std::uint64_t id = MakeId(style.id.empty() ? label : style.id);
+  const std::string_view name = style.id.empty() ? label : style.id;
+  const std::uint64_t id = MakeId(name);
   const Rect p = Place(r);
-  const bool tapped = Register(id, p, style.enabled);
+  const bool tapped = Register(id, p, style.enabled, name);
   const ButtonColors colors = ColorsOf(style.kind, style.enabled);
   const bool pressing = style.enabled && IsPressing(id);
   const float rounding = std::min(12.0f, p.h * 0.3f);
@@ -359,9 +383,10 @@ bool Ui::Button(Rect r, std::string_view label, ButtonStyle style) {
 }
 
 bool Ui::Item(Rect r, std::string_view label, ItemStyle style) {
-  const std::uint64_t id = MakeId(style.id.empty() ? label : style.id);
+  const std::string_view name = style.id.empty() ? label : style.id;
+  const std::uint64_t id = MakeId(name);
   const Rect p = Place(r);
-  const bool tapped = Register(id, p, true);
+  const bool tapped = Register(id, p, true, name);
   const Color back = IsPressing(id) ? Mix(style.back, theme::kBlack, 0.25f) : style.back;
   drawList_->AddRectFilled(p.Min(), p.Max(), back, 8.0f);
   drawList_->AddRect(p.Min(), p.Max(), style.selected ? theme::kGold : style.frame, 8.0f, 0,
@@ -378,15 +403,15 @@ bool Ui::Item(Rect r, std::string_view label, ItemStyle style) {
 bool Ui::Tap(Rect r, std::string_view id, std::string_view label) {
   const std::uint64_t key = MakeId(id);
   const Rect p = Place(r);
-  const bool tapped = Register(key, p, true);
+  const bool tapped = Register(key, p, true, id);
   if (!label.empty()) Remember(label, p, true, key);
   return tapped;
 }
 
-bool Ui::CloseButton(Rect r) {
-  const std::uint64_t id = MakeId("##close");
+bool Ui::CloseButton(Rect r, std::string_view key) {
+  const std::uint64_t id = MakeId(key);
   const Rect p = Place(r);
-  const bool tapped = Register(id, p, true);
+  const bool tapped = Register(id, p, true, key);
   const ImVec2 c = p.Center();
   const float radius = std::min(p.w, p.h) * 0.45f;
   drawList_->AddCircleFilled(c, radius, IsPressing(id) ? Rgb(150, 40, 40) : Rgb(200, 60, 60), 24);

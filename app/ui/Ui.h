@@ -50,9 +50,9 @@ struct TextStyle {
   Color color = theme::kText;
   Align align = Align::Left;
   VAlign valign = VAlign::Middle;
-  bool wrap = false;     // break lines at the rect's width
-  bool shadow = false;   // a dark copy one pixel below (texts over pictures)
-  bool fit = false;      // a line too wide for the rect is drawn smaller, down to kFitScale of its size
+  bool wrap = false;    // break lines at the rect's width
+  bool shadow = false;  // a dark copy one pixel below (texts over pictures)
+  bool fit = false;     // a line too wide for the rect is drawn smaller, down to kFitScale of its size
 };
 
 inline constexpr float kFitScale = 0.7f;
@@ -80,7 +80,7 @@ struct ItemStyle {
 struct PictureStyle {
   Color tint = theme::kWhite;  // multiplies the picture's own colours
   float alpha = 1.0f;
-  bool grey = false;           // locked look
+  bool grey = false;  // locked look
 };
 
 struct BarStyle {
@@ -107,9 +107,22 @@ struct RegisteredText {
   bool drawn = false;
   Rect box;
   Rect ink;
-  Rect clip;     // the visible area it was drawn in (a scrolled list's)
+  Rect clip;        // the visible area it was drawn in (a scrolled list's)
   int surface = 0;  // texts under a popup are on a lower surface than the popup's
 };
+
+// A tappable of the last frame, as a script's check for untapped buttons sees it.
+struct DrawnTappable {
+  std::string screen;  // the screen that drew it
+  std::string name;    // its id, else its label ("close" for a close button), "@N" for the Nth repeat
+  Rect rect;           // on screen, clipped
+  std::uint64_t id = 0;
+  bool tapped = false;  // a tap landed on it (a disabled button too, which then does nothing)
+};
+
+// The name a tappable is counted under: an entry of a list ("rune:12") counts as
+// its list ("rune:"), so one tap on any entry covers the entries.
+std::string TappableFamily(std::string_view name);
 
 // A fault of the last frame's layout: a text beyond its box, two texts on one
 // another, or a picture with no path (drawn as "?").
@@ -157,7 +170,8 @@ class Ui {
   bool Button(Rect r, std::string_view label, ButtonStyle style = {});
   bool Item(Rect r, std::string_view label, ItemStyle style = {});
   bool Tap(Rect r, std::string_view id, std::string_view label = {});
-  bool CloseButton(Rect r);
+  // id tells apart the close buttons of one screen (a popup's from the screen's).
+  bool CloseButton(Rect r, std::string_view id = "##close");
   // Blocks taps to everything below inside r; true when tapped.
   bool Block(Rect r);
   // A modal popup: dims the window, blocks taps below, draws the panel;
@@ -198,6 +212,9 @@ class Ui {
   bool Released() const { return releasedThisFrame_; }
   ImVec2 Pointer() const { return pointer_; }
   const std::vector<RegisteredText>& LastFrameTexts() const { return lastTexts_; }
+  // Tappables are listed only while a script asks for them (it costs every frame).
+  void ListTappables(bool on) { listTappables_ = on; }
+  const std::vector<DrawnTappable>& LastFrameTappables() const { return lastTappables_; }
   std::vector<LayoutFault> LastFrameLayoutFaults() const;
   // The topmost tappable under p in the last frame (0 for none).
   std::uint64_t TopHit(ImVec2 p) const;
@@ -225,8 +242,9 @@ class Ui {
   std::uint64_t MakeId(std::string_view key);
   Rect Place(Rect r) const;  // applies the offset
   Rect ClipRect() const;
-  // Registers a tappable and tells whether it was tapped this frame.
-  bool Register(std::uint64_t id, Rect placed, bool enabled);
+  // Registers a tappable and tells whether it was tapped this frame; a named one
+  // is listed for scripts.
+  bool Register(std::uint64_t id, Rect placed, bool enabled, std::string_view name = {});
   void Remember(std::string_view text, Rect placed, bool clickable, std::uint64_t id);
   // Remembers a drawn text with its box and the extent of its letters.
   void RememberDrawn(std::string_view text, Rect placed, Rect box, const TextStyle& style, bool clickable,
@@ -255,6 +273,7 @@ class Ui {
   bool releasedThisFrame_ = false;
 
   std::vector<std::uint64_t> idStack_;
+  std::vector<std::string> scopes_;  // the names pushed; the first is the drawing screen's
   std::unordered_map<std::uint64_t, int> idUses_;
   std::vector<ImVec2> offsets_;
   std::vector<Rect> clips_;
@@ -263,6 +282,8 @@ class Ui {
   std::vector<Hit> hits_, lastHits_;
   std::vector<Scroll> scrolls_, lastScrolls_;
   std::vector<RegisteredText> texts_, lastTexts_;
+  bool listTappables_ = false;
+  std::vector<DrawnTappable> tappables_, lastTappables_;
   std::vector<Rect> blankPictures_, lastBlankPictures_;
   struct PendingHint {
     Rect anchor;

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UiScript.h"
+
+namespace {
+
+// One script per registered screen, named after it: it opens the screen for a
+// late-game player (every feature open and affordable), taps every button the
+// screen draws, checks what each tap changed and ends with "check-taps NAME".
+const std::filesystem::path kScreenScripts = CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/screens";
+
+std::vector<std::string> ScriptedScreens() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kScreenScripts)) {
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    UiScriptTest::SetUp();
+    const CliRun made = RunCli("dev late-game --data-dir " + dir + "/data --seed 1 --time \"2026-01-05 09:00:00\"");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+  }
+};
+
+TEST_P(ScreenTapsUiTest, EveryButtonOfTheScreenDoesWhatItSays) {
+  const std::filesystem::path script = kScreenScripts / (GetParam() + ".txt");
+  ASSERT_NE(ReadFile(script).find("\ncheck-taps " + GetParam() + "\n"), std::string::npos)
+      << script << " must end by checking that every button of " << GetParam() << " was tapped";
+  const CliRun run = RunScript(script.string(), "--time \"2026-01-05 10:00:00\"");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(ScriptedScreens()),
+                         [](const auto& info) { return info.param; });
+
+// Registered screens whose script is still to be written.
+const char* const kUnscripted[] = {"Adventure", "Battle", "Boot",       "Explore",         "Guide",
+                                   "HeroRoad",  "Home",   "HomePopups", "Jewel",           "LevelUpBanner",
+                                   "PVPPanel",  "Relic",  "Store",      "TreasureUpgrade", "Widgets"};
+
+TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
+  std::string names;
+  for (const std::string& name : ScriptedScreens()) names += " " + name;
+  for (const char* name : kUnscripted) names += std::string(" ") + name;
+  const CliRun run = RunScript(WriteScript("frames 1\nexpect-screens" + names + "\nquit\n"));
+  EXPECT_EQ(run.exitCode, 0) << "scripts in " << kScreenScripts << " for:" << names << "\n" << run.err;
+}
+
+}  // namespace
