@@ -170,7 +170,10 @@ bool ScriptRunner::ClickId(const Command& command, const ui::Ui& ui) {
   const std::string& name = command.args[0];
   bool covered = false;
   for (const ui::DrawnTappable& tappable : ui.LastFrameTappables()) {
-    if (tappable.name != name && ui::TappableFamily(tappable.name) != name) continue;
+    // "close" or "Rune/close" (the one of that screen); "rune:" for a list's first entry.
+    const std::string family = ui::TappableFamily(tappable.name);
+    const std::string screen = tappable.screen + "/";
+    if (name != tappable.name && name != family && name != screen + tappable.name && name != screen + family) continue;
     if (ui.TopHit(tappable.rect.Center()) != tappable.id) {
       covered = true;
       continue;

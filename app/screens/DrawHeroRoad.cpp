@@ -61,7 +61,7 @@ class HeroRoadScreen final : public ui::Screen {
     for (std::size_t i = 0; i < state_.difficultySlots.size(); ++i) {
       const HeroRoadUIControl::DifficultySlot& slot = state_.difficultySlots[i];
       const ui::Rect card{p.x + 20 + static_cast<float>(i) * (w + 20), p.y + 190, w, 260};
-      ui.Item(card, "", {.selected = slot.selectedShown, .id = "difficulty-card" + std::to_string(i)});
+      ui.Item(card, "", {.selected = slot.selectedShown, .id = "difficulty-card:" + std::to_string(i)});
       const ui::Rect picture = card.Centered(110, 110).Moved(0, -30);
       ui.Picture(picture, slot.gradeImagePath, {.grey = slot.usedShown});
       ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]), {.grey = slot.usedShown});
@@ -77,7 +77,7 @@ class HeroRoadScreen final : public ui::Screen {
                 {.size = ui::kLarge, .align = ui::Align::Center, .fit = true});
       }
       // On top of the card, so that a script finds the slot by its difficulty's name.
-      if (ui.Tap(card, "difficulty" + std::to_string(i), slot.text)) state_.OnDifficultySlotClick(i);
+      if (ui.Tap(card, "difficulty:" + std::to_string(i), slot.text)) state_.OnDifficultySlotClick(i);
     }
     const float y = p.y + 500;
     if (state_.canStart) {
@@ -116,7 +116,7 @@ class HeroRoadScreen final : public ui::Screen {
       ui.Picture(r, item.backgroundPath);
       if (!item.roomImagePath.empty()) ui.Picture(r.Inset(cell * 0.18f), item.roomImagePath);
       const std::string label = "room " + std::to_string(item.vt.x) + "," + std::to_string(item.vt.y);
-      if (ui.Tap(r, label, label)) tapped = k;
+      if (ui.Tap(r, "room:" + std::to_string(k), label)) tapped = k;
     }
     if (tapped) state_.cellItems[*tapped].OnClick();
 
