@@ -137,13 +137,13 @@ class AdventureView final : public ui::Screen {
     const bool both = row.isQuickWinBtnShown && row.isFightBtnShown;
     const ui::Rect quickWin = both ? action.Moved(0, -32) : action;
     const ui::Rect fight = both ? action.Moved(0, 32) : action;
-    const std::string id = "row" + std::to_string(row.levelID);
+    const std::string level = std::to_string(row.levelID);
     if (row.isPassMarkerShown) {
       ui.Text(action, row.passText, {.size = ui::kLarge, .color = ui::theme::kGreen, .align = ui::Align::Center});
     }
     if (row.isQuickWinBtnShown &&
         ui.Button(quickWin, row.quickWinText + " " + row.costText,
-                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = id})) {
+                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = "row-quickwin:" + level})) {
       row.OnQuickWinBtnClick();
     }
     ui::RedDot(ui, action, row.isQuickWinBtnShown && ReadyMarks::IsReady(ReadyMarks::Mark::FreeQuickWin));
@@ -151,7 +151,7 @@ class AdventureView final : public ui::Screen {
       ui.Text(action, row.lockText, {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (row.isFightBtnShown) {
-      if (ui.Button(fight, row.fightText, {.kind = ui::ButtonKind::Green, .enabled = row.isFightBtnEnabled, .id = id + "f"})) {
+      if (ui.Button(fight, row.fightText, {.kind = ui::ButtonKind::Green, .enabled = row.isFightBtnEnabled, .id = "row-fight:" + level})) {
         row.OnFightBtnClick();
       }
     }
@@ -160,7 +160,7 @@ class AdventureView final : public ui::Screen {
   void DrawQuickWin(ui::Ui& ui) {
     const ui::Rect panel{50, 300, 440, 360};
     if (ui.Panel(panel)) elite_.OnQuickWinCloseBtnClick();
-    if (ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48})) elite_.OnQuickWinCloseBtnClick();
+    if (ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48}, "quickwin-close")) elite_.OnQuickWinCloseBtnClick();
     ui.Text({panel.x, panel.y + 16, panel.w, 40}, elite_.quickWinText, {.size = ui::kLarge, .align = ui::Align::Center});
     const float width = std::min(panel.w - 40, static_cast<float>(elite_.quickWinRewards.size()) * (kReward + 8) - 8);
     ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 80, kReward, elite_.quickWinRewards, width);

@@ -108,7 +108,7 @@ class PVPPanelScreen final : public ui::Screen {
     ui.Picture({r.Right() - 236, r.y + 10, 28, 28}, "Textures/Items/Icon_Gold");
     ui.Text({r.Right() - 204, r.y + 8, 60, 32}, row.bonusText, {.color = theme::kGold});
     if (ui.Button({r.Right() - 136, r.y + (r.h - 56) / 2, 124, 56}, panel_.challengeText,
-                  {.kind = ChallengeKind(), .id = "challenge" + std::to_string(index)})) {
+                  {.kind = ChallengeKind(), .id = "challenge:" + std::to_string(index)})) {
       panel_.OnChallengeBtnClick(index);
     }
   }

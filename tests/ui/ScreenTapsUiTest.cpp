@@ -51,9 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripted
                          [](const auto& info) { return info.param; });
 
 // Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Adventure",  "Battle",          "Boot",          "Guide",    "Home",
-                                   "HomePopups", "Jewel",           "LevelUpBanner", "PVPPanel", "Relic",
-                                   "Store",      "TreasureUpgrade", "Widgets"};
+const char* const kUnscripted[] = {"Guide", "Home",  "HomePopups",      "Jewel",  "LevelUpBanner",
+                                   "Relic", "Store", "TreasureUpgrade", "Widgets"};
 
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;
