@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace Core = Vandrel::QM::Core;
 using Core::AttributeType;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Json.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 // Records what the combatants ask the screen to show, with the frame time.
 class RecordingBattleObserver : public IBattleObserver {

@@ -9,7 +9,7 @@
 
 #include "core/Attributes.h"
 #include "engine/Engine.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 using namespace Vandrel::QM::Core;
 

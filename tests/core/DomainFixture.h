@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ConfigLoader.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 // Small hero tables with known values (tests/data/domain): level 1 has
 // Health 100, Attack 20, Defense 10 and 0.05 for every special attribute;

@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 using Status = Engine::FileRead::Status;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/Paths.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 using Engine::Scheduler;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/FacadeFixture.h"
+#include "testsupport/FacadeFixture.h"
 
 // The build's data with single tables replaced by ones the test writes.
 using TableOverrideTest = FacadeTest;

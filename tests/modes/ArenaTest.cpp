@@ -6,7 +6,7 @@
 #include "battle/UIBattleDirector.h"
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
-#include "support/CliRun.h"
+#include "testsupport/CliRun.h"
 
 using namespace Vandrel::QM::Core;
 using ::testing::ElementsAre;

@@ -1,7 +1,7 @@
 #pragma once
 #include <gmock/gmock.h>
 
-#include "support/FacadeFixture.h"
+#include "testsupport/FacadeFixture.h"
 
 // The build's tables, except that every elite level prices its quick wins of
 // a day at 0, 10 and 20 gems. A guard offer is recorded with its size

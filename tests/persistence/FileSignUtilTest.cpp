@@ -8,7 +8,7 @@
 
 #include "persistence/FileSignUtil.h"
 #include "persistence/SaveCrypto.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 

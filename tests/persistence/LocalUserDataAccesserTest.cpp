@@ -20,7 +20,7 @@
 #include "persistence/LocalUserDataAccesser.h"
 #include "player/ItemManager.h"
 #include "player/ItemManagerSave.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 using Vandrel::QM::Core::ItemGrade;

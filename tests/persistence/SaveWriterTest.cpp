@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "persistence/LocalUserDataAccesser.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 

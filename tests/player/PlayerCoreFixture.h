@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FacadeFixture.h"
+#include "testsupport/FacadeFixture.h"
 
 // One chest level of the treasure table, as its cell texts.
 struct TreasureRow {

@@ -17,7 +17,7 @@
 #include "persistence/FileSignUtil.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 using Vandrel::Game::Common::Callback;

@@ -12,7 +12,7 @@
 #include "growth/RuneManager.h"
 #include "modes/ChapterModeManager.h"
 #include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 using namespace Vandrel::QM::Core;
 

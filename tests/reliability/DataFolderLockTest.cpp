@@ -10,8 +10,8 @@
 
 #include "engine/DataFolderLock.h"
 #include "engine/FileUtil.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

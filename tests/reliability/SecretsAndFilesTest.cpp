@@ -15,8 +15,8 @@
 #include "persistence/LocalUserDataAccesser.h"
 #include "persistence/SaveCrypto.h"
 #include "player/PlayerManager.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "core/ItemHelper.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 // A fresh player with tips recorded, and heroes made to order.
 class BattleScreensTest : public TestEnv {

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 #include "support/UserDataManage.h"
 
 // Records what the game asks of the speakers.

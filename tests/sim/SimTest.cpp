@@ -17,8 +17,8 @@
 #include "sim/SimReport.h"
 #include "sim/SimSchedule.h"
 #include "sim/Simulator.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 using namespace Vandrel::QM::Core;

@@ -17,8 +17,8 @@
 #include "engine/GameLog.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/PlayerManager.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace reliability {
 

@@ -6,7 +6,7 @@
 
 #include "support/CountText.h"
 #include "support/LanguageSetting.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
 #include "support/LanguageSetting.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 // Small tables of our own in a resources folder of the test, so that the
 // behaviour does not hang on the shipped texts.

@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "support/LanguageSetting.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/Engine.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 #include "support/UserDataManage.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "player/PlayerManager.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 using namespace Vandrel::QM::Core;

@@ -13,8 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "persistence/LocalUserDataAccesser.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

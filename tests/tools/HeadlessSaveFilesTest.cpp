@@ -5,8 +5,8 @@
 
 #include "persistence/IUserDataAccess.h"
 #include "persistence/SaveCrypto.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 // Numbers on the command line are finite and in range, the range in the message; dates exist.
 TEST(NumberArgumentsTest, ANumberOutOfRangeOrNoDateIsRefusedWithItsRange) {

@@ -6,8 +6,8 @@
 
 #include "engine/FileUtil.h"
 #include "persistence/FileSignUtil.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/FileUtil.h"
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

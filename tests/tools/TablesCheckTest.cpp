@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Json.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/CliRun.h"
-#include "support/TestEnv.h"
+#include "testsupport/CliRun.h"
+#include "testsupport/TestEnv.h"
 
 // Runs the client on a script in a fresh data folder: under a virtual X
 // display when xvfb-run is there, else with SDL's dummy video driver.

@@ -7,7 +7,7 @@
 #include "core/EGameEvent.h"
 #include "core/Json.h"
 #include "player/PlayerManager.h"
-#include "support/TestEnv.h"
+#include "testsupport/TestEnv.h"
 
 // The build's data with its files linked one by one into a folder of the
 // test's own, so that single tables can be replaced, and a facade created on

@@ -1,4 +1,4 @@
-#include "support/FacadeFixture.h"
+#include "testsupport/FacadeFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "support/CliRun.h"
+#include "testsupport/CliRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
