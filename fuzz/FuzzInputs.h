@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/HeadlessBattle.h"
 #include "core/ConfigTable.h"
 #include "core/Enums.h"
 #include "core/Json.h"
@@ -18,7 +19,27 @@
 #include "engine/FileUtil.h"
 #include "persistence/IUserDataAccess.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/PlayerManager.h"
 #include "player/PlayerRecords.h"
+#include "screens/BadgeUIManager.h"
+#include "screens/BattleScreen.h"
+#include "screens/ExploreUIControl.h"
+#include "screens/GuardModeUIControl.h"
+#include "screens/HeroRoadUIControl.h"
+#include "screens/HomeUIControl.h"
+#include "screens/JewelPanel.h"
+#include "screens/PVPPanel.h"
+#include "screens/RelicPanel.h"
+#include "screens/RunesUIControl.h"
+#include "screens/SceneLoader.h"
+#include "screens/TipsUIControl.h"
+#include "screens/UIChapterModeEntry.h"
+#include "screens/UIEliteModeEntry.h"
+#include "screens/UIModeUnlockChecker.h"
+#include "screens/UIPopups.h"
+#include "screens/UIStore.h"
+#include "screens/guide/GuidePanel.h"
+#include "screens/sound/SoundsManager.h"
 #include "sim/SimClock.h"
 #include "sim/SimInvariants.h"
 #include "sim/SimPolicy.h"
@@ -98,6 +119,77 @@ class Workspace {
   std::unique_ptr<LocalUserDataAccesser> store_;
 };
 
+// A few seconds of frames, as the client steps them between taps.
+inline void StepFrames(double seconds) {
+  Engine::Scheduler& frames = Engine::Frames();
+  for (double t = 0.0; t < seconds; t += 0.1) frames.Tick(HeadlessBattle::FrameTicks);
+}
+
+// The logic of every screen the client registers, on the game started from
+// the saved record (the others new), as the client holds it: the main
+// scene's shared widgets, then each screen opened, its frames stepped, its
+// tabs tapped and closed; then a chapter battle on the battle screen. The
+// facade's teardown saves what changed.
+inline void OpenEveryScreen() {
+  using Vandrel::QM::Core::BattleMode;
+  SoundsManager sounds;
+  PlayerManager player;
+  if (!player.IsLive()) Finding("the facade did not start");
+  TipsUIControl tips;
+  UIPopups popups;
+  GuidePanel guide;
+  {
+    SceneLoader boot;
+    boot.Start();
+    boot.Update();
+  }
+  HomeUIControl home;
+  for (const auto& button : home.tapBottons) {
+    button->OnClick();
+    StepFrames(0.5);
+  }
+  for (const auto& tile : home.featureTiles) tile->OnClick();
+  home.treasureUpgrade.ClickPage();
+  StepFrames(1.0);
+  home.treasureUpgrade.OnCloseBtnClick();
+  {
+    UIStore store;
+    for (const UIStore::Tab tab : {UIStore::goldItem, UIStore::diamondItem, UIStore::dailyItem}) store.OnTabClick(tab);
+    PVPPanel arena;
+    ExploreUIControl explore;
+    explore.Update();
+    UIChapterModeEntry chapter;
+    UIEliteModeEntry elite;
+    for (const BattleMode mode : {BattleMode::ChapterMode, BattleMode::EliteMode, BattleMode::GuardMode,
+                                  BattleMode::HeroRoadElite}) {
+      UIModeUnlockChecker(mode).Initialize();
+    }
+    StepFrames(1.0);
+  }
+  {
+    BadgeUIManager badges;
+    badges.OnBadgeFunctionClick();
+    RelicPanel relics;
+    relics.OpenWindow();
+    JewelPanel jewels;
+    jewels.OpenWindow();
+    RunesUIControl runes;
+    runes.OnUpgradeTabClick();
+    runes.OnBreakTabClick();
+    runes.OnExploreTabClick();
+    GuardModeUIControl guard;
+    guard.OnOpenBtnClick();
+    HeroRoadUIControl heroRoad;
+    heroRoad.OnOpenBtnClick();
+    StepFrames(1.0);
+    relics.CloseWindow();
+    jewels.CloseWindow();
+  }
+  BattleScreen battle;
+  HeadlessBattle::Run(battle.director, BattleMode::ChapterMode, 600.0);
+  StepFrames(1.0);
+}
+
 // The game started on the saved record (the others new) plays five simulated
 // minutes with its default policy: screens' rules, battles, autosaves. A
 // player the rules could not have made (each value in range, the values
@@ -128,6 +220,7 @@ inline void ReadRecordInput(std::string_view input) {
     const std::optional<std::string> saved = store.ReadRecordText(record->key);
     if (!saved) Finding("a saved record does not read");
     if (record->reread(*saved) != text) Finding("a record does not read back as itself");
+    OpenEveryScreen();
     PlaySavedRecord();
   }
   workspace.ClearSaves();

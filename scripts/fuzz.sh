@@ -40,7 +40,7 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/$t.cpp" ] || { echo "$0: no fuzz target $t (have: ${all_targets[*]})" >&2; exit 2; }
 done
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
-cmake --build "$build" -j"$cores" --target chestbound-cli $(printf 'fuzz_%s ' "${targets[@]}")
+cmake --build "$build" -j"$(( cores > 4 ? 4 : cores ))" --target chestbound-cli $(printf 'fuzz_%s ' "${targets[@]}")
 
 corpus="$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"

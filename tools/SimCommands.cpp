@@ -160,12 +160,13 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
     } catch (const Sim::InvariantViolation& e) {
       stop("invariant broken", e);
     } catch (const std::exception& e) {
+      if (sim.Rows().empty()) throw;  // the game did not start: a wrong key, a table error
       stop("an exception escaped", e);
     }
     if (exitCode == 0 && !options.quiet) bar.Finish();
-    PrintSummary(sim, options, start);
+    if (!sim.Rows().empty()) PrintSummary(sim, options, start);
     if (!WriteOutputs(sim, options)) exitCode = 1;
-  } catch (const std::exception& e) {  // unreadable tables or settings, a data folder in use
+  } catch (const std::exception& e) {  // unreadable tables, settings or saves, a data folder in use
     std::cerr << "chestbound-cli: sim: " << e.what() << '\n';
     exitCode = 1;
   }

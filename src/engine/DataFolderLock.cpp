@@ -51,7 +51,10 @@ DataFolderLock::DataFolderLock(const std::string& dataDir) {
 }
 
 DataFolderLock::~DataFolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // Still held: no other process can have written its pid yet.
+  [[maybe_unused]] const int cleared = ::ftruncate(fd_, 0);
+  ::close(fd_);
 }
 
 }  // namespace Engine

@@ -26,7 +26,8 @@ class DataFolderLock {
   int fd_ = -1;
 };
 
-// The lock file inside the data folder; it holds the pid of the process that holds the lock.
+// The lock file inside the data folder; it holds the pid of the process that
+// holds the lock, and is empty once the lock is let go (a killed holder's pid stays).
 inline constexpr const char* kLockFileName = "chestbound.lock";
 
 }  // namespace Engine

@@ -22,12 +22,13 @@ void EndBusy() {
 
 // Sets each newer record into base, replacing the older text of its key.
 void MergeNewer(RecordTexts& base, const RecordTexts& newer) {
-  for (const auto& [key, text] : newer) {
-    const auto same = std::find_if(base.begin(), base.end(), [&key](const auto& record) { return record.first == key; });
+  for (const auto& record : newer) {
+    const auto same =
+        std::find_if(base.begin(), base.end(), [&record](const auto& old) { return old.first == record.first; });
     if (same != base.end()) {
-      same->second = text;
+      same->second = record.second;
     } else {
-      base.emplace_back(key, text);
+      base.push_back(record);
     }
   }
 }

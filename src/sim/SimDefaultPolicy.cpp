@@ -30,6 +30,16 @@ constexpr int SaveForLevelsAhead = 5;
 constexpr int QuickWinMaxPrice = 60;
 // Runes kept besides the equipped and exploring ones.
 constexpr std::size_t RunesKept = 4;
+// The most chests or wheel rolls of one kind a round opens: a hoard of keys or
+// stones is spent over many rounds instead of in one that never ends.
+constexpr int OpeningsPerRound = 50;
+
+// Repeats an action while it succeeds, at most OpeningsPerRound times.
+template <class Action>
+void RepeatOpening(Action action) {
+  for (int i = 0; i < OpeningsPerRound && action(); ++i) {
+  }
+}
 
 // The kind of the mission in play while it is unfinished.
 std::optional<int> OpenMissionKind(const PlayerManager& player) {
@@ -187,10 +197,12 @@ void GrowJewels(Session& session) {
   JewelPanel panel;
   panel.OpenWindow();
   panel.ChangeSubPanel(JewelSubPanelType::Extract);
-  for (std::int32_t keys = player.JewelKeyNumber(); keys > 0; keys = player.JewelKeyNumber()) {
+  RepeatOpening([&] {
+    const std::int32_t keys = player.JewelKeyNumber();
+    if (keys <= 0) return false;
     panel.OnJewelChestBtnClick();
-    if (player.JewelKeyNumber() >= keys) break;  // an opening that takes no key
-  }
+    return player.JewelKeyNumber() < keys;  // an opening that takes no key ends it
+  });
   if (gemChest) panel.OnJewelChestGemBtnClick();
   panel.ChangeSubPanel(JewelSubPanelType::BuyJewelTables);
   for (const auto& name : TablesForSale(player)) {
@@ -384,8 +396,14 @@ void GrowRelics(Session& session) {
   PlayerManager& player = session.Player();
   if (!player.IsRelicUnlocked()) return;
   player.CheckRelicDailyData();
-  while (player.CanRollJuniorRelic() && !player.RollJuniorRelic().empty()) session.Used(Feature::Relics);
-  while (player.CanRollSeniorRelic() && !player.RollSeniorRelic().empty()) session.Used(Feature::Relics);
+  for (const bool senior : {false, true}) {
+    RepeatOpening([&] {
+      const bool rolled = senior ? player.CanRollSeniorRelic() && !player.RollSeniorRelic().empty()
+                                 : player.CanRollJuniorRelic() && !player.RollJuniorRelic().empty();
+      if (rolled) session.Used(Feature::Relics);
+      return rolled;
+    });
+  }
   for (const auto& relic : player.AllRelics()) {
     if (player.CheckUnlockRelicCondition(relic.relicType)) player.UnlockRelic(relic.relicType);
     while (player.CheckUngradeRelicCondition(relic.relicType) && player.UpgradgeRelic(relic.relicType)) {

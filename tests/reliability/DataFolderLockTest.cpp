@@ -42,6 +42,7 @@ TEST(DataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
       EXPECT_NE(message.find("pid " + std::to_string(::getpid())), std::string::npos) << message;
     }
   }
+  EXPECT_EQ(Engine::ReadWholeFile(fs::path(folder) / Engine::kLockFileName), "") << "a pid left after the release";
   EXPECT_NO_THROW(Engine::DataFolderLock again(folder));
   fs::remove_all(folder);
 }

@@ -267,4 +267,19 @@ TEST_F(SimInvariantTest, ARunOnACorruptedStateStops) {
   EXPECT_THROW(sim.Run(), Sim::InvariantViolation);
 }
 
+TEST_F(SimInvariantTest, ARunFromAFolderWithEveryCountAtTheLimitEnds) {
+  // A late-game player holding 2^31-1 of everything: sums and products of the
+  // counts stay in range (run under UBSan in CI), and the hoards of keys and
+  // stones are spent a few a round, so every round ends.
+  const std::string folder = "--data-dir " + dataDir;
+  ASSERT_EQ(RunCli("dev late-game --seed 1 --time \"2026-01-05 09:00:00\" " + folder).exitCode, 0);
+  ASSERT_EQ(RunCli("dev materials --all 2147483647 " + folder).exitCode, 0);
+  Sim::SimClock clock(Engine::WallClock().NowUnixMicros());
+  Sim::Simulator sim(clock, Sim::MakePolicy(Sim::DefaultPolicyName), Sim::ScheduleKind::Nonstop, 0.1);
+  EXPECT_NO_THROW(sim.Run());
+  PlayerManager player;
+  EXPECT_LT(player.JewelKeyNumber(), 2147483647) << "the keys were used";
+  EXPECT_GT(player.JewelKeyNumber(), 2147483647 - 10000) << "a few a round";
+}
+
 }  // namespace

@@ -1,11 +1,15 @@
 // A start that cannot read the saves for a reason other than damaged bytes
-// (another save key, a table that does not load) stops with one message
-// naming the cause and the file, exits with 1 and changes no file.
+// (another save key, a table that does not load, a file that cannot be
+// opened) stops with one message naming the cause and the file, exits with 1
+// and changes no file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/FileUtil.h"
@@ -37,6 +41,23 @@ class SaveStartStopsTest : public ::testing::Test {
   std::string dataDir;
 };
 
+// The front ends that read every record at their start.
+const std::string kStarts[] = {CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1 --data-dir ",
+                               CHESTBOUND_BINARY_DIR "/chestbound-cli sim --hours 0.1 --quiet --data-dir ",
+                               CHESTBOUND_BINARY_DIR "/chestbound-cli dev materials Coin=1 --data-dir "};
+
+// What runs a command as a user whom a file of mode 000 keeps out. Root opens
+// any file, so root runs it as nobody, who is given the data folder; nullopt
+// when root has no way to do that.
+std::optional<std::string> AsUserKeptOutByModes(const std::string& dataDir) {
+  if (::geteuid() != 0) return "";
+  if (std::system("command -v setpriv >/dev/null 2>&1") != 0 || std::system("id nobody >/dev/null 2>&1") != 0) {
+    return std::nullopt;
+  }
+  if (std::system(("chown -R nobody:nogroup " + dataDir).c_str()) != 0) return std::nullopt;
+  return "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+}
+
 // Another key of the right length.
 constexpr const char* kOtherKey = "CHESTBOUND_SAVE_KEY=AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8= ";
 
@@ -50,14 +71,12 @@ TEST_F(SaveStartStopsTest, AnotherSaveKeyStopsEveryFrontEndAndChangesNothing) {
     if (!withKeyCheck) fs::remove(Folder() / "SaveKey.check");
     auto files = before;
     if (!withKeyCheck) files.erase("SaveKey.check");
-    for (const std::string& run :
-         {std::string(CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1 --data-dir "),
-          std::string(CHESTBOUND_BINARY_DIR "/chestbound-cli sim --hours 0.1 --quiet --data-dir "),
-          std::string(CHESTBOUND_BINARY_DIR "/chestbound-cli dev materials Coin=1 --data-dir ")}) {
+    for (const std::string& run : kStarts) {
       const CliRun start = RunCommand(kOtherKey + run + dataDir);
       EXPECT_EQ(start.exitCode, 1) << run;
       EXPECT_NE(start.err.find("save key"), std::string::npos) << start.err;
       EXPECT_NE(start.err.find(Folder().string()), std::string::npos) << start.err;
+      EXPECT_EQ(start.out, "") << run << " prints only its error";
       EXPECT_EQ(Files(), files) << run << " changed no file";
     }
   }
@@ -80,4 +99,22 @@ TEST_F(SaveStartStopsTest, ATableThatDoesNotLoadStopsTheStartAndChangesNothing) 
   EXPECT_NE(start.err.find("Attributes_Skills"), std::string::npos) << start.err;
   EXPECT_NE(start.err.find(".json"), std::string::npos) << start.err;
   EXPECT_EQ(Files(), before) << "no record is kept aside or replaced";
+}
+
+TEST_F(SaveStartStopsTest, ARecordThatCannotBeOpenedStopsTheStartAndChangesNothing) {
+  const std::optional<std::string> asUser = AsUserKeptOutByModes(dataDir);
+  if (!asUser) GTEST_SKIP() << "running as root without setpriv or the user nobody: a file of mode 000 opens";
+  const fs::path items = Folder() / "ItemManager.json";
+  fs::permissions(items, fs::perms::none);
+  const auto before = Files();
+  for (const std::string& run : kStarts) {
+    const CliRun start = RunCommand(*asUser + run + dataDir);
+    EXPECT_EQ(start.exitCode, 1) << run;
+    EXPECT_NE(start.err.find("the save file " + items.string() + " cannot be opened (Permission denied)"),
+              std::string::npos)
+        << run << "\n"
+        << start.err;
+    EXPECT_EQ(start.out, "") << run << " prints only its error";
+    EXPECT_EQ(Files(), before) << run << " changed no file";
+  }
 }
