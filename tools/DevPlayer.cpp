@@ -137,8 +137,8 @@ void UnlockAndLevelRelics(PlayerManager& player) {
   std::vector<RelicType> types;
   for (const RelicObject& relic : player.AllRelics()) types.push_back(relic.relicType);
   for (const RelicType type : types) {
-    if (player.CheckUnlockRelicCondition(type)) player.UnlockRelic(type);
-    while (player.CheckUngradeRelicCondition(type)) player.UpgradgeRelic(type);
+    if (player.CheckUnlockRelicCondition(type)) Require(player.UnlockRelic(type), "a relic could not be unlocked");
+    while (player.CheckUngradeRelicCondition(type)) Require(player.UpgradgeRelic(type), "a relic could not be upgraded");
   }
 }
 
@@ -378,7 +378,9 @@ void FillJewelTable(PlayerManager& player, const std::optional<std::string>& nam
                  [&] { return player.UnlockJewelTable(table.jewelTableType); }),
             "the jewel table could not be bought");
   }
-  if (player.jewelTable().jewelTableType != table.jewelTableType) player.EquipJewelTable(table.jewelTableType);
+  if (player.jewelTable().jewelTableType != table.jewelTableType) {
+    Require(player.EquipJewelTable(table.jewelTableType), "the jewel table could not be equipped");
+  }
   for (const AttributeType type : JewelManager::CanDrawJewelType) {
     for (std::int32_t slot = 0; slot < table.SlotCount(type); ++slot) MakeJewel(player, type, grade, stars);
   }

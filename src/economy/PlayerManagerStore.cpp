@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EventCenter.h"
+#include "core/Refusal.h"
 #include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
@@ -110,7 +111,7 @@ bool PlayerManager::BuyMysteryStoreGood(std::int32_t index) {
   return RequestGemPurchase(*this, good->Price(), [index, offersOf] {
     PlayerManager* player = Instance();
     if (player != nullptr && player->storeInfoManager->ResetDataTime == offersOf) {
-      player->ConfirmBuyMysteryStoreGood(index);
+      LogRefusal(player->ConfirmBuyMysteryStoreGood(index), "confirmed mystery store purchase");
     }
   });
 }
@@ -129,7 +130,9 @@ bool PlayerManager::ExchangeGemForMaterial(MaterialItemType material) {
   const GemExchangeRow* row = OfferedGemExchange(*this, material);
   if (row == nullptr) return false;
   return RequestGemPurchase(*this, GemExchangePrice(*row), [material] {
-    if (PlayerManager* player = Instance()) player->ConfirmExchangeGemForMaterial(material);
+    if (PlayerManager* player = Instance()) {
+      LogRefusal(player->ConfirmExchangeGemForMaterial(material), "confirmed gem exchange");
+    }
   });
 }
 
@@ -146,7 +149,9 @@ bool PlayerManager::ConfirmExchangeGemForMaterial(MaterialItemType material) {
 bool PlayerManager::ExchangeGemForCoin(std::int32_t gemNum) {
   if (OfferedCoinExchange(*this, gemNum) == nullptr) return false;
   return RequestGemPurchase(*this, gemNum, [gemNum] {
-    if (PlayerManager* player = Instance()) player->ConfirmExchangeGemForCoin(gemNum);
+    if (PlayerManager* player = Instance()) {
+      LogRefusal(player->ConfirmExchangeGemForCoin(gemNum), "confirmed coin exchange");
+    }
   });
 }
 

@@ -11,7 +11,7 @@
 
 // What became of a save. A failed save leaves every record file whole (the
 // previous one where it could not be replaced) and says why.
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
   bool ok = true;
   std::string error;
   explicit operator bool() const { return ok; }

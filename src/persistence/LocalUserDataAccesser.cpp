@@ -86,7 +86,8 @@ LocalUserDataAccesser::LocalUserDataAccesser() : LocalUserDataAccesser(std::opti
 
 LocalUserDataAccesser::~LocalUserDataAccesser() {
   writer_.Close();
-  for (WriteReport& report : writer_.TakeFinished()) Logged(std::move(report));
+  // Nobody is left to hear of the last saves: their failures are only logged.
+  for (WriteReport& report : writer_.TakeFinished()) static_cast<void>(Logged(std::move(report)));
 }
 
 LocalUserDataAccesser::LocalUserDataAccesser(int serverID) : LocalUserDataAccesser(std::optional<int>{serverID}) {}

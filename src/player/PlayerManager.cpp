@@ -67,7 +67,7 @@ void PlayerManager::Teardown() {
   Unsubscribe();
   EventCenter::Cleanup();
   Vandrel::QM::Core::CharacterAttributes::SetDodgeChanceLimitSource(nullptr);
-  SaveData();
+  static_cast<void>(SaveData());  // a failure is logged and reported there; nothing is left to try again
   live_ = false;
 }
 

@@ -49,7 +49,7 @@ class PlayerManager {
   PlayerManager& operator=(const PlayerManager&) = delete;
 
   // False for an inert second facade.
-  bool IsLive() const { return live_; }
+  [[nodiscard]] bool IsLive() const { return live_; }
 
   void LoadData();
   // Writes the records that changed since they were last written and waits
@@ -58,7 +58,7 @@ class PlayerManager {
   SaveResult SaveData();
   // The key of a record that changed since it was last written although its
   // slot counted no change (a change the next save would miss).
-  std::optional<std::string> FindUnmarkedChange() const;
+  [[nodiscard]] std::optional<std::string> FindUnmarkedChange() const;
   // The per-frame step (the engine calls it every frame).
   void Update(Engine::Ticks dt);
   void OnApplicationPause(bool paused);
@@ -123,26 +123,26 @@ class PlayerManager {
   void GainReward(const Vandrel::QM::Core::RewardItemList& ril);
 
   // ---- Feature unlocks (modes/PlayerManagerUnlocks.cpp)
-  bool IsJewelUnlocked() const;
-  bool IsRuneUnlocked() const;
-  bool IsBadgeUnlocked() const;
-  bool IsRelicUnlocked() const;
-  bool IsAdventureFunctionUnlocked() const;
-  bool IsStoreFunctionUnlocked() const;
-  bool IsChestUpgradeUnlocked() const;
-  bool IsAutoBattleInChapterModeEnebled() const;
-  bool IsAutoChestUnlocked() const;
-  bool IsBattleModeUnlocked(Vandrel::QM::Core::BattleMode mode) const;
+  [[nodiscard]] bool IsJewelUnlocked() const;
+  [[nodiscard]] bool IsRuneUnlocked() const;
+  [[nodiscard]] bool IsBadgeUnlocked() const;
+  [[nodiscard]] bool IsRelicUnlocked() const;
+  [[nodiscard]] bool IsAdventureFunctionUnlocked() const;
+  [[nodiscard]] bool IsStoreFunctionUnlocked() const;
+  [[nodiscard]] bool IsChestUpgradeUnlocked() const;
+  [[nodiscard]] bool IsAutoBattleInChapterModeEnebled() const;
+  [[nodiscard]] bool IsAutoChestUnlocked() const;
+  [[nodiscard]] bool IsBattleModeUnlocked(Vandrel::QM::Core::BattleMode mode) const;
 
   // ---- Treasure chest (PlayerManagerTreasure.cpp)
   std::int32_t TreasureLv() const { return treasureManager->treasureLv; }
   // The live record the screens read.
   const TreasureUpgradeInfo& CurTreasureUpgradeInfo() const { return treasureManager->upgradeInfo; }
-  bool CanTreasureUpgrade() const { return treasureManager->CanTreasureUpgrade(); }
+  [[nodiscard]] bool CanTreasureUpgrade() const { return treasureManager->CanTreasureUpgrade(); }
   // nullptr, with a tip, when no chest is left.
-  std::shared_ptr<Vandrel::QM::Core::Item> OpenChest();
-  bool PurchaseTreasureOrder();
-  bool UpgradeTreasure();
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> OpenChest();
+  [[nodiscard]] bool PurchaseTreasureOrder();
+  [[nodiscard]] bool UpgradeTreasure();
   void SpeedUpUpgradeTime(std::int32_t costBooster);
   std::int32_t GetNeedMaxBooster() const { return treasureManager->GetNeedMaxBooster(); }
 
@@ -165,11 +165,11 @@ class PlayerManager {
   Vandrel::QM::Core::RewardItemList ChapterRewards() const;
   std::int32_t ChapterLevel() const;
   // False, changing nothing, for a level outside the campaign.
-  bool SetChapterLevel(std::int32_t toLevel);
+  [[nodiscard]] bool SetChapterLevel(std::int32_t toLevel);
   const std::string& ChapterLevelName() const;
-  bool IsLastLevelInChapter() const;
-  bool IsLastLevelInChapterMode() const;
-  bool IsChapterModePassed() const;
+  [[nodiscard]] bool IsLastLevelInChapter() const;
+  [[nodiscard]] bool IsLastLevelInChapterMode() const;
+  [[nodiscard]] bool IsChapterModePassed() const;
 
   // ---- Elite mode (modes/PlayerManagerElite.cpp)
   std::int32_t GetEliteModeUnlockLvOfLevel(std::int32_t levelID) const;
@@ -181,11 +181,11 @@ class PlayerManager {
   Vandrel::QM::Core::RewardItemList GetEliteModeQuickWinRewards(std::int32_t levelID) const;
   Vandrel::QM::Core::RewardItemList EliteModeCurLevelFirstWinRewards() const;
   std::int32_t GetEliteModeQuickWinGemCost(std::int32_t levelID) const;
-  bool IsEliteModeLevelQuickWinEnabled(std::int32_t levelID);
+  [[nodiscard]] bool IsEliteModeLevelQuickWinEnabled(std::int32_t levelID);
   std::int32_t GetEliteModeQuickWinSurplusCount() const;
   // Pays the quick win of a level that offers one; false, changing nothing,
   // when it is not offered or the gems are short.
-  bool ClaimEliteModeQuickWinRewards(std::int32_t levelID);
+  [[nodiscard]] bool ClaimEliteModeQuickWinRewards(std::int32_t levelID);
   // What the level list shows on the row of levelID.
   EliteLevelRow GetEliteModeLevelRow(std::int32_t levelID);
 
@@ -200,14 +200,14 @@ class PlayerManager {
   std::optional<Vandrel::QM::Core::RewardItemList> GetGuardModeCurLevelRewards() const;
   Vandrel::QM::Core::AttributeMap GetGuardModeBasicAllAttributes() const;
   Vandrel::QM::Core::AttributeMap GetGuardModeSpecialAllAttributes() const;
-  bool ChooseGuardModeBuff(std::int32_t buffIndex, std::int32_t levelId);
-  bool GuardModeCanRefreshBuff() const;
-  bool RefreshGuardModeBuff();
+  [[nodiscard]] bool ChooseGuardModeBuff(std::int32_t buffIndex, std::int32_t levelId);
+  [[nodiscard]] bool GuardModeCanRefreshBuff() const;
+  [[nodiscard]] bool RefreshGuardModeBuff();
   std::int32_t RefreshModeBuffGemCost() const;
   // The pending offer; empty when no choice is pending.
   const std::vector<GuardBuffInfo>& CurGuardModeBuffs() const;
-  bool IsGetGuardModeLevelReward(std::int32_t level) const;
-  bool GuardModeNeedCheck(TimeSpan& leftTime);
+  [[nodiscard]] bool IsGetGuardModeLevelReward(std::int32_t level) const;
+  [[nodiscard]] bool GuardModeNeedCheck(TimeSpan& leftTime);
   std::int32_t GetStartChallengePlayerLv() const;
   void GuardModeReChallenge();
 
@@ -230,32 +230,32 @@ class PlayerManager {
   std::vector<std::string> allJewelTables() const;
   std::int32_t GetUniqueJewelId();
   // Each chest returns nullptr, with a tip, when its price is short.
-  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChest();
-  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChestGem();
-  std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenBrankJewelChestGem();
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChest();
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenJewelChestGem();
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::JewelItem> OpenBrankJewelChestGem();
   // nullptr, adding nothing, for a type or grade that no jewel has.
-  std::shared_ptr<Vandrel::QM::Core::JewelItem> GetJewel(Vandrel::QM::Core::AttributeType type,
-                                                          Vandrel::QM::Core::ItemGrade grade);
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::JewelItem> GetJewel(Vandrel::QM::Core::AttributeType type,
+                                                                       Vandrel::QM::Core::ItemGrade grade);
   // Each of these is false, changing nothing, when the manager refuses.
-  bool EquipJewel(std::int32_t JewelId);
-  bool DisattachJewel(std::int32_t JewelId);
+  [[nodiscard]] bool EquipJewel(std::int32_t JewelId);
+  [[nodiscard]] bool DisattachJewel(std::int32_t JewelId);
   void JewelAutoEquip();
-  bool TryMergeJewel(std::int32_t JewelModel);
-  bool CheckCanMergeJewel(const Vandrel::QM::Core::JewelMarker& Marker) const;
+  [[nodiscard]] bool TryMergeJewel(std::int32_t JewelModel);
+  [[nodiscard]] bool CheckCanMergeJewel(const Vandrel::QM::Core::JewelMarker& Marker) const;
   // Buys a table: false, changing nothing, for a table owned already or not
   // configured, above the player's level or dearer than the gems held.
-  bool UnlockJewelTable(const std::string& JewelTableName);
+  [[nodiscard]] bool UnlockJewelTable(const std::string& JewelTableName);
   // False, changing nothing, for a table not owned.
-  bool EquipJewelTable(const std::string& JewelTable);
+  [[nodiscard]] bool EquipJewelTable(const std::string& JewelTable);
 
   // ---- Badges (growth/PlayerManagerBadge.cpp)
   Vandrel::QM::Core::AttributeMap BadgeAttribute() const;
   const Vandrel::QM::Core::BadgeMap& BadgeInfo() const;
   // Each is false, changing nothing, for a badge in another state or when
   // the hero proofs it costs are short.
-  bool UnlockBadge(Vandrel::QM::Core::AttributeType type);
-  bool UpgradeBadge(Vandrel::QM::Core::AttributeType type);
-  bool gradeUpgradeBadge(Vandrel::QM::Core::AttributeType type);
+  [[nodiscard]] bool UnlockBadge(Vandrel::QM::Core::AttributeType type);
+  [[nodiscard]] bool UpgradeBadge(Vandrel::QM::Core::AttributeType type);
+  [[nodiscard]] bool gradeUpgradeBadge(Vandrel::QM::Core::AttributeType type);
   Vandrel::QM::Core::ItemGrade MinGrade() const;
   std::pair<Vandrel::QM::Core::ItemGrade, float> GetHasGainBadgeGradeBonus() const;
   std::tuple<Vandrel::QM::Core::ItemGrade, std::int32_t, std::int32_t, float> NotGainBadgeGradeBonus() const;
@@ -264,14 +264,14 @@ class PlayerManager {
   // Reads of the run give empty values without one.
   // The run in progress; nullptr without one.
   const Vandrel::QM::Core::HeroRoadContent* HeroRoadContent() const { return heroModeManager->Content.get(); }
-  bool HeroRoadHasStart() const { return heroModeManager->Content != nullptr; }
-  bool HeroRoadCanLeave() const;
+  [[nodiscard]] bool HeroRoadHasStart() const { return heroModeManager->Content != nullptr; }
+  [[nodiscard]] bool HeroRoadCanLeave() const;
   Vandrel::QM::Core::CellPos CurrentRoom() const;
   const Vandrel::QM::Core::HeroRoadContent::RoadMap& HeroRoadMap() const;
   std::int32_t HeroRoadDifficulty() const;
   const std::vector<Vandrel::QM::Core::CellPos>& FinishedSlot() const;
   const std::vector<Vandrel::QM::Core::CellPos>& HeroRoadSlotHasResolve() const { return FinishedSlot(); }
-  bool HeroRoadResolveCurrentRoom() const;
+  [[nodiscard]] bool HeroRoadResolveCurrentRoom() const;
   // nullptr until the first CheckDailyInfo.
   const Vandrel::QM::Core::DailyHeroRoadInfo* NowDailyHeroRoadInfo() const {
     return heroModeManager->DailyInfo.get();
@@ -294,17 +294,21 @@ class PlayerManager {
   std::optional<std::int32_t> HeroRoadRefreshPrice() const { return heroModeManager->RefreshPrice(); }
   // The refresh action: takes costGem, which must be HeroRoadRefreshPrice,
   // and offers three new difficulties (paid ones by CostDifficultyWeights).
-  bool RefreshDifficulty(std::int32_t costGem);
-  bool HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const { return heroModeManager->HeroRoadCanReach(axis); }
+  [[nodiscard]] bool RefreshDifficulty(std::int32_t costGem);
+  [[nodiscard]] bool HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const {
+    return heroModeManager->HeroRoadCanReach(axis);
+  }
   // The start action: starts a run of choice DifficultyIndex (whose
   // difficulty is Difficulty) and takes HeroRoadStartPrice.
-  bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex);
+  [[nodiscard]] bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex);
   // Enters a room the click rules allow.
-  bool HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace) { return heroModeManager->EnterSpace(RoomSpace); }
+  [[nodiscard]] bool HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace) {
+    return heroModeManager->EnterSpace(RoomSpace);
+  }
   // The click action on a map cell; StepNeeded asks the screen to offer a
   // step for StepGemCost gems ("HeroRoad_Buy_Tips"), bought by BuyRoadCount.
-  Vandrel::QM::Core::HeroRoadClick HeroRoadClickCell(Vandrel::QM::Core::CellPos cell);
-  bool BuyRoadCount();
+  [[nodiscard]] Vandrel::QM::Core::HeroRoadClick HeroRoadClickCell(Vandrel::QM::Core::CellPos cell);
+  [[nodiscard]] bool BuyRoadCount();
   void HeroRoadEnd() { heroModeManager->HeroRoadEnd(); }
   void ExitHeroRoadGame() { HeroRoadEnd(); }
 
@@ -321,7 +325,7 @@ class PlayerManager {
   // The challenge action on an offered opponent: takes one arena entry and
   // makes it ChallengingPlayer; the caller then starts the Challenge battle.
   // False, changing nothing, without an entry or for an opponent not offered.
-  bool StartChallenge(std::int32_t opponentId);
+  [[nodiscard]] bool StartChallenge(std::int32_t opponentId);
 
   // ---- Relics (growth/PlayerManagerRelic.cpp)
   const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const { return relicManager->Relics; }
@@ -332,31 +336,31 @@ class PlayerManager {
     return relicManager->CurrentEquipRelicType;
   }
   std::int32_t RelicNumberLimit() const { return relicManager->UnlockedSlotNumber; }
-  bool HasSpaceForRelicSlot() const;
-  bool HasFreeBaseRelicRoll() const { return RelicTodayFreeRoll() > 0; }
+  [[nodiscard]] bool HasSpaceForRelicSlot() const;
+  [[nodiscard]] bool HasFreeBaseRelicRoll() const { return RelicTodayFreeRoll() > 0; }
   std::int32_t RelicTodayFreeRoll() const { return relicManager->TodayFreeRoll(); }
-  bool CanRollJuniorRelic() const;
-  bool CanRollSeniorRelic() const;
+  [[nodiscard]] bool CanRollJuniorRelic() const;
+  [[nodiscard]] bool CanRollSeniorRelic() const;
   // nullptr for a relic the table does not have.
   const Vandrel::QM::Core::RelicObject* GetTargetRelic(Vandrel::QM::Core::RelicType type) const;
-  bool CheckUnlockRelicCondition(Vandrel::QM::Core::RelicType type) const;
+  [[nodiscard]] bool CheckUnlockRelicCondition(Vandrel::QM::Core::RelicType type) const;
   // Each is false, changing nothing, when its condition fails.
-  bool UnlockRelic(Vandrel::QM::Core::RelicType type);
-  bool CheckUngradeRelicCondition(Vandrel::QM::Core::RelicType type) const;
-  bool UpgradgeRelic(Vandrel::QM::Core::RelicType type);
+  [[nodiscard]] bool UnlockRelic(Vandrel::QM::Core::RelicType type);
+  [[nodiscard]] bool CheckUngradeRelicCondition(Vandrel::QM::Core::RelicType type) const;
+  [[nodiscard]] bool UpgradgeRelic(Vandrel::QM::Core::RelicType type);
   // Broadcast eGameEvent_EquipChange when the slot changed.
   void EquipRelic(Vandrel::QM::Core::RelicType type, std::int32_t Index);
   void DisAttachRelic(std::int32_t Index);
   // The level or gem price of the next slot; NotEnoughResource with 0 once
   // all three are unlocked.
-  std::pair<ActionReason, std::int32_t> CanAddRelicSlot() const;
+  [[nodiscard]] std::pair<ActionReason, std::int32_t> CanAddRelicSlot() const;
   // Buys the next slot: checks the level and the gems, takes the gems and
   // adds the slot. False, changing nothing, when CanAddRelicSlot refuses.
-  bool UnlockRelicSlot();
+  [[nodiscard]] bool UnlockRelicSlot();
   void CheckRelicDailyData() { relicManager->CheckTodayRelicInfo(); }
   // Empty, rolling nothing, when the roll cannot be paid.
-  Vandrel::QM::Core::RelicManager::RollResult RollJuniorRelic();
-  Vandrel::QM::Core::RelicManager::RollResult RollSeniorRelic();
+  [[nodiscard]] Vandrel::QM::Core::RelicManager::RollResult RollJuniorRelic();
+  [[nodiscard]] Vandrel::QM::Core::RelicManager::RollResult RollSeniorRelic();
   // The equipped relics act on every hero of the battle's playerCharacters.
   template <class Battle>
   void RelicEffectInBattle(Battle& battle) const {
@@ -376,16 +380,16 @@ class PlayerManager {
   std::int32_t GetRuneNormalRefreshCost() const { return runeManager->NormalRefreshCost(*baseDataManager); }
   std::int32_t GetRuneSpecialRefreshCost() const { return SpecialRefreshGemCost(); }
   // None, changing nothing, when the price cannot be paid.
-  std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneNormalRefresh();
-  std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneSpecialRefresh();
+  [[nodiscard]] std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneNormalRefresh();
+  [[nodiscard]] std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneSpecialRefresh();
   Vandrel::QM::Core::RuneManager::Offer RollDataInfo() const { return runeManager->RollRuneInfoArray(); }
   const std::array<bool, Vandrel::QM::Core::RuneManager::OfferSize>& RollResultBuyState() const {
     return runeManager->RollBuyStateArray;
   }
   // nullptr for an invalid or taken entry or too little ancient debris.
-  std::shared_ptr<Vandrel::QM::Core::RuneObject> ExchangeRune(std::int32_t rollIndex);
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::RuneObject> ExchangeRune(std::int32_t rollIndex);
   // False, with a tip, at the top or without enough essence.
-  bool UpgradeRune(std::int32_t RuneId);
+  [[nodiscard]] bool UpgradeRune(std::int32_t RuneId);
   void BreakdownRune(std::int32_t RuneId);
   // -1 unequips; an id without a rune changes nothing.
   void EquipRune(std::int32_t RuneId);
@@ -403,12 +407,12 @@ class PlayerManager {
   // ---- Store and exchanges (economy/PlayerManagerStore.cpp)
   const std::vector<Vandrel::QM::Core::Store>& GetStores() const { return storeInfoManager->TodayStores; }
   // True with the time left until the renewal; false when the offers were just renewed.
-  bool GetStoreCheckTime(TimeSpan& timeSpan) { return storeInfoManager->NeedCheckTime(timeSpan); }
+  [[nodiscard]] bool GetStoreCheckTime(TimeSpan& timeSpan) { return storeInfoManager->NeedCheckTime(timeSpan); }
   const Vandrel::QM::Core::GemExchangeDaily& GetGemExchangeDaily() const {
     return storeInfoManager->gemExchangeDailyInfo;
   }
   // Whether the material's exchange row is shown: the feature it feeds is unlocked.
-  bool IsGemExchangeUnlocked(Vandrel::QM::Core::MaterialItemType material) const;
+  [[nodiscard]] bool IsGemExchangeUnlocked(Vandrel::QM::Core::MaterialItemType material) const;
   // What an exchange costs and gives at the player's level.
   std::int32_t GemExchangePrice(const Vandrel::QM::Core::GemExchangeRow& row) const;
   std::int32_t GemExchangeAmount(const Vandrel::QM::Core::GemExchangeRow& row) const;
@@ -418,14 +422,14 @@ class PlayerManager {
   // (true), whose confirm action runs the Confirm operation. False, asking
   // nothing, for what is not on offer: store locked, no such good or row, a
   // bought good, a sold-out or hidden row.
-  bool BuyMysteryStoreGood(std::int32_t index);
-  bool ExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
-  bool ExchangeGemForCoin(std::int32_t gemNum);
+  [[nodiscard]] bool BuyMysteryStoreGood(std::int32_t index);
+  [[nodiscard]] bool ExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
+  [[nodiscard]] bool ExchangeGemForCoin(std::int32_t gemNum);
   // Each checks again and pays before it gives; false, changing nothing,
   // when the offer is gone or the gems no longer suffice.
-  bool ConfirmBuyMysteryStoreGood(std::int32_t index);
-  bool ConfirmExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
-  bool ConfirmExchangeGemForCoin(std::int32_t gemNum);
+  [[nodiscard]] bool ConfirmBuyMysteryStoreGood(std::int32_t index);
+  [[nodiscard]] bool ConfirmExchangeGemForMaterial(Vandrel::QM::Core::MaterialItemType material);
+  [[nodiscard]] bool ConfirmExchangeGemForCoin(std::int32_t gemNum);
 
   // Frame time since the last autosave and the autosave period, in the
   // engine's integer ticks so that frame steps add up exactly.

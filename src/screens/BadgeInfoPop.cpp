@@ -54,6 +54,16 @@ void BadgeInfoPop::InitForBadge(const BadgeItem& item, std::function<void()> onC
   priceText = std::to_string(price);
 }
 
+// A badge that moved on since the popup was drawn refuses; the popup then shows it as it is.
+bool BadgeInfoPop::RunAction(PlayerManager& player) const {
+  switch (action) {
+    case BadgeAction::Unlock: return player.UnlockBadge(badgeType);
+    case BadgeAction::Upgrade: return player.UpgradeBadge(badgeType);
+    case BadgeAction::GradeUpgrade: return player.gradeUpgradeBadge(badgeType);
+  }
+  return false;
+}
+
 void BadgeInfoPop::OnActionBtnClick() {
   if (!visible || !actionShown) return;
   PlayerManager& player = *PlayerManager::Instance();
@@ -62,12 +72,7 @@ void BadgeInfoPop::OnActionBtnClick() {
                                               {LanguageSetting::GetString("Common_" + EnumText(priceMaterial))}));
     return;
   }
-  switch (action) {
-    case BadgeAction::Unlock: player.UnlockBadge(badgeType); break;
-    case BadgeAction::Upgrade: player.UpgradeBadge(badgeType); break;
-    case BadgeAction::GradeUpgrade: player.gradeUpgradeBadge(badgeType); break;
-  }
-  if (onChanged_) onChanged_();
+  if (RunAction(player) && onChanged_) onChanged_();
   const auto& badges = player.BadgeInfo();
   if (const auto found = badges.find(badgeType); found != badges.end()) InitForBadge(*found->second, onChanged_);
 }

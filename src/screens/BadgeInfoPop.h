@@ -7,6 +7,8 @@
 #include "growth/BadgeManager.h"
 #include "screens/AttributeUIItem.h"
 
+class PlayerManager;
+
 // The detail of one badge: its grade, name, progress, current and next value
 // and the one action that fits its state, with the hero proofs it costs.
 class BadgeInfoPop {
@@ -40,5 +42,7 @@ class BadgeInfoPop {
   std::string actionText;
 
  private:
+  [[nodiscard]] bool RunAction(PlayerManager& player) const;
+
   std::function<void()> onChanged_;
 };

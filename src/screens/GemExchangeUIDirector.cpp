@@ -44,7 +44,7 @@ bool GemExchangeUIDirector::CheckTime() {
   TimeSpan left;
   const bool renewed = !player.GetStoreCheckTime(left);
   // The new offers' day has just begun: its time left shows at once.
-  if (renewed) player.GetStoreCheckTime(left);
+  if (renewed) static_cast<void>(player.GetStoreCheckTime(left));  // asked again only for the time left
   timeLeft = left;
   countdownText = CountdownText(left);
   return renewed;

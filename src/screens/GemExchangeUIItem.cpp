@@ -1,5 +1,6 @@
 #include "screens/GemExchangeUIItem.h"
 
+#include "core/Refusal.h"
 #include "player/PlayerManager.h"
 #include "support/CountText.h"
 #include "screens/MysteryStoreUIItem.h"
@@ -28,6 +29,6 @@ void GemExchangeUIItem::Refresh() {
 
 void GemExchangeUIItem::OnExchangeBtnClick() {
   if (!shown || !exchangeBtnShown) return;
-  PlayerManager::Instance()->ExchangeGemForMaterial(material);
+  LogRefusal(PlayerManager::Instance()->ExchangeGemForMaterial(material), "gem exchange");
   Refresh();
 }

@@ -4,6 +4,7 @@
 
 #include "core/DateTime.h"
 #include "core/EventCenter.h"
+#include "core/Refusal.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
@@ -117,7 +118,8 @@ void GuardModeUIControl::OnBuffConfirmBtnClick() {
   if (!isBuffChoiceShown) return;
   isBuffChoiceShown = false;
   PlayerManager& player = *PlayerManager::Instance();
-  player.ChooseGuardModeBuff(buffIndex, player.GuardModeCurLevelID());
+  // A refused choice leaves the offer pending, and the next refresh shows it again.
+  LogRefusal(player.ChooseGuardModeBuff(buffIndex, player.GuardModeCurLevelID()), "guard buff choice");
 }
 
 void GuardModeUIControl::OnBuffRefreshBtnClick() {
@@ -128,7 +130,7 @@ void GuardModeUIControl::OnBuffRefreshBtnClick() {
                                               {LanguageSetting::GetString(TextKey::Common_Gem)}));
     return;
   }
-  player.RefreshGuardModeBuff();
+  LogRefusal(player.RefreshGuardModeBuff(), "guard buff refresh");
 }
 
 // The confirmation's action outlives this screen, so it reaches the run through the facade.

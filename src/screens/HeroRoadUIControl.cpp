@@ -6,6 +6,7 @@
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
+#include "core/Refusal.h"
 #include "core/Saturating.h"
 #include "player/PlayerManager.h"
 #include "screens/ItemVsItem.h"
@@ -86,13 +87,15 @@ void HeroRoadUIControl::OnDifficultySlotClick(std::size_t index) {
 
 void HeroRoadUIControl::OnStartBtnClick() {
   if (!canStart) return;
-  PlayerManager::Instance()->HeroRoadStart(difficulties[selectedSlot], static_cast<std::int32_t>(selectedSlot));
+  LogRefusal(
+      PlayerManager::Instance()->HeroRoadStart(difficulties[selectedSlot], static_cast<std::int32_t>(selectedSlot)),
+      "hero road start");
   Redraw();
 }
 
 void HeroRoadUIControl::OnRefreshBtnClick() {
   if (!canRefresh) return;
-  PlayerManager::Instance()->RefreshDifficulty(refreshPrice);
+  LogRefusal(PlayerManager::Instance()->RefreshDifficulty(refreshPrice), "hero road refresh");
   Redraw();
 }
 

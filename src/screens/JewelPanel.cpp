@@ -7,6 +7,7 @@
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
+#include "core/Refusal.h"
 #include "core/RewardItem.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
@@ -252,7 +253,9 @@ void JewelPanel::OnPointerUp() {
 
 void JewelPanel::OnPictureRelease(DraggableJewelIcon& picture, SnapLocation* place) {
   if (place && place->tag == InventoryTag) {
-    if (const auto jewel = FirstJewel(picture.marker, true)) ThePlayer().DisattachJewel(jewel->InventoryId);
+    if (const auto jewel = FirstJewel(picture.marker, true)) {
+      LogRefusal(ThePlayer().DisattachJewel(jewel->InventoryId), "jewel removal");
+    }
     RefreshInventory();
     ShowEquippedTable();  // destroys the picture
     return;
@@ -516,9 +519,9 @@ void JewelPanel::OnJewelDetailBtnClick() {
   if (!jewelDetail.isShown || !jewelDetail.buttonEnabled) return;
   PlayerManager& player = ThePlayer();
   if (jewelDetail.isEquipped) {
-    player.DisattachJewel(jewelDetail.jewelId);
+    LogRefusal(player.DisattachJewel(jewelDetail.jewelId), "jewel removal");
   } else {
-    player.EquipJewel(jewelDetail.jewelId);
+    LogRefusal(player.EquipJewel(jewelDetail.jewelId), "jewel equip");
   }
   jewelDetail.isShown = false;
   ShowEquippedTable();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/EnumNames.h"
+#include "core/Refusal.h"
 #include "player/PlayerManager.h"
 #include "support/CountText.h"
 #include "support/LanguageSetting.h"
@@ -45,5 +46,5 @@ void MysteryStoreUIItem::SetStore(std::int32_t index, const Store& good) {
 
 void MysteryStoreUIItem::OnBuyBtnClick() const {
   if (boughtBoxShown) return;
-  PlayerManager::Instance()->BuyMysteryStoreGood(storeIndex);
+  LogRefusal(PlayerManager::Instance()->BuyMysteryStoreGood(storeIndex), "mystery store purchase");
 }

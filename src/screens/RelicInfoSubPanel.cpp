@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
+#include "core/Refusal.h"
 #include "player/PlayerManager.h"
 #include "screens/GradeName.h"
 #include "screens/ItemVsItem.h"
@@ -96,9 +97,9 @@ void RelicInfoSubPanel::UpgradeButtonClick() {
   const RelicObject* relic = player.GetTargetRelic(relicType);
   if (!relic) return;
   if (relic->isUnlock) {
-    player.UpgradgeRelic(relicType);
+    LogRefusal(player.UpgradgeRelic(relicType), "relic upgrade");
   } else {
-    player.UnlockRelic(relicType);
+    LogRefusal(player.UnlockRelic(relicType), "relic unlock");
   }
   RefreshUI();
 }

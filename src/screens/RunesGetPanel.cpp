@@ -1,5 +1,6 @@
 #include "screens/RunesGetPanel.h"
 
+#include "core/Refusal.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "screens/ItemVsItem.h"
@@ -50,7 +51,7 @@ void RunesGetPanel::OnNormalRefreshClick() {
     ShowNotEnough(TextKey::Common_Coin);
     return;
   }
-  player.RuneNormalRefresh();
+  LogRefusal(player.RuneNormalRefresh(), "rune refresh");
   infoIndex.reset();
   ShowOffer();
 }
@@ -61,7 +62,7 @@ void RunesGetPanel::OnSpecialRefreshClick() {
     ShowNotEnough(TextKey::Common_Gem);
     return;
   }
-  player.RuneSpecialRefresh();
+  LogRefusal(player.RuneSpecialRefresh(), "rune special refresh");
   infoIndex.reset();
   ShowOffer();
 }
@@ -89,7 +90,7 @@ void RunesGetPanel::OnBuyClick() {
     ShowNotEnough(TextKey::Common_AncientDebris);
     return;
   }
-  player.ExchangeRune(static_cast<std::int32_t>(*infoIndex));
+  LogRefusal(player.ExchangeRune(static_cast<std::int32_t>(*infoIndex)), "rune exchange");
   infoIndex.reset();
   if (RunesUIControl* screen = RunesUIControl::Instance()) screen->RefreshList();
   ShowOffer();

@@ -6,6 +6,7 @@
 #include "core/DateTime.h"
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
+#include "core/Refusal.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
@@ -148,7 +149,7 @@ void TreasureUpgradeUIControl::OnBuyBtnClick() {
     return;
   }
   PlaySound(AudioType::Click);
-  player.PurchaseTreasureOrder();
+  LogRefusal(player.PurchaseTreasureOrder(), "chest upgrade order");
 }
 
 void TreasureUpgradeUIControl::OnUpgradeBtnClick() {

@@ -1,5 +1,6 @@
 #include "screens/UICoinExchangeItem.h"
 
+#include "core/Refusal.h"
 #include "player/PlayerManager.h"
 #include "support/CountText.h"
 
@@ -11,4 +12,6 @@ void UICoinExchangeItem::Refresh() {
   coinText = ShortCount(coins);
 }
 
-void UICoinExchangeItem::OnBuyBtnClick() const { PlayerManager::Instance()->ExchangeGemForCoin(gemNum); }
+void UICoinExchangeItem::OnBuyBtnClick() const {
+  LogRefusal(PlayerManager::Instance()->ExchangeGemForCoin(gemNum), "coin exchange");
+}

@@ -302,7 +302,7 @@ void GrowRunes(Session& session) {
   PlayerManager& player = session.Player();
   if (!player.IsRuneUnlocked()) return;
   player.CheckRuneDailyState();
-  if (player.RuneFreeRoll() > 0) player.RuneNormalRefresh();
+  if (player.RuneFreeRoll() > 0) TryAndMoveOn(player.RuneNormalRefresh());
   // Spare coins buy one more offer a round while the debris could pay for a rune.
   if (!BuyRunes(session) && SpareCoins(player) >= player.GetRuneNormalRefreshCost() &&
       player.AncientDebrisNumber() > 0 && player.RuneNormalRefresh()) {
@@ -405,7 +405,7 @@ void GrowRelics(Session& session) {
     });
   }
   for (const auto& relic : player.AllRelics()) {
-    if (player.CheckUnlockRelicCondition(relic.relicType)) player.UnlockRelic(relic.relicType);
+    if (player.CheckUnlockRelicCondition(relic.relicType)) TryAndMoveOn(player.UnlockRelic(relic.relicType));
     while (player.CheckUngradeRelicCondition(relic.relicType) && player.UpgradgeRelic(relic.relicType)) {
     }
   }
@@ -436,7 +436,7 @@ void Shop(Session& session) {
   PlayerManager& player = session.Player();
   if (!player.IsStoreFunctionUnlocked()) return;
   TimeSpan untilRenewal;
-  player.GetStoreCheckTime(untilRenewal);
+  static_cast<void>(player.GetStoreCheckTime(untilRenewal));  // renews the day's offers when their day is over
   const auto& goods = player.GetStores();
   for (std::size_t i = 0; i < goods.size(); ++i) {
     const Store& good = goods[i];
@@ -492,9 +492,13 @@ bool FightElite(Session& session, Wall& wall, bool farm) {
 void ChooseGuardBuffs(PlayerManager& player) {
   while (!player.CurGuardModeBuffs().empty()) {
     const auto& buffs = player.CurGuardModeBuffs();
-    const auto best = std::ranges::max_element(
-        buffs, {}, [](const GuardBuffInfo& b) { return std::pair{b.ItemGradeType, b.AttributeNum}; });
-    player.ChooseGuardModeBuff(static_cast<std::int32_t>(best - buffs.begin()), player.GuardModeCurLevelID());
+    const auto best = std::ranges::max_element(buffs, {}, [](const GuardBuffInfo& b) {
+      return std::pair{b.ItemGradeType, b.AttributeNum};
+    });
+    // A refused choice leaves the offer as it was: asking again would never end.
+    if (!player.ChooseGuardModeBuff(static_cast<std::int32_t>(best - buffs.begin()), player.GuardModeCurLevelID())) {
+      return;
+    }
   }
 }
 
@@ -502,7 +506,7 @@ bool FightGuard(Session& session, Wall& wall) {
   PlayerManager& player = session.Player();
   if (!player.IsBattleModeUnlocked(BattleMode::GuardMode)) return false;
   TimeSpan weekLeft;
-  player.GuardModeNeedCheck(weekLeft);
+  static_cast<void>(player.GuardModeNeedCheck(weekLeft));  // starts a new week when this one is over
   ChooseGuardBuffs(player);
   if (player.GuardModeCurLevelID() >= player.GuardModeMaxLevelID() || !wall.IsOpen(session)) return false;
   session.Used(Feature::Guard);

@@ -19,6 +19,12 @@ class Policy {
 inline constexpr const char* DefaultPolicyName = "default";
 inline constexpr const char* ChestsOnlyPolicyName = "chests-only";
 
+// The simulated player's way with an action the rules may refuse: it tries,
+// and on a refusal (which changes nothing) it moves on; the next round looks
+// again.
+template <class Result>
+void TryAndMoveOn(const Result& /*refusedOrDone*/) {}
+
 // How long a player with nothing to do waits before looking again.
 inline constexpr double IdleSeconds = 30.0;
 

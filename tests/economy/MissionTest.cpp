@@ -80,7 +80,7 @@ TEST_F(MissionTest, AFreshGameHasMissionOneInPlayAndSavesTheChain) {
   EXPECT_EQ(Missions().ActiveMissons.size(), 1u);
   EXPECT_EQ(SavedRecord("MissionManger"), Json::parse(R"({"NextMissonID":1,"MissonData":[]})"));
 
-  player.SaveData();
+  ASSERT_TRUE(player.SaveData());
   EXPECT_EQ(SavedRecord("MissionManger"), Json::parse(R"({"NextMissonID":2,"MissonData":[
       {"ID":1,"descriptionKey":"Mission_Name_1","isActive":true,"isFinish":false,"isReward":false,
        "currentPrograss":0}]})"));
@@ -294,7 +294,7 @@ TEST_F(MissionTest, TheNameShowsTheTargetAndAChapterMissionTheLevelName) {
   LanguageSetting::SetLanguage(Localize::English);
   WriteChain({Row(3, 15)});
   EXPECT_EQ(Top().MissionName(), "Clear chapter level 2-5");
-  Player().SetChapterLevel(16);
+  ASSERT_TRUE(Player().SetChapterLevel(16));
   EventCenter::Broadcast(EGameEvent::eGameEvent_ChapterModeLevelPassed);
   ASSERT_TRUE(Top().GetReward());
   EXPECT_EQ(Top().MissionName(), "Open 1000000 chests");

@@ -88,7 +88,7 @@ TEST_F(RelicTest, ProgressSurvivesARestart) {
   Relic(RelicType::RelicA_1).CurrentDebris = 50;
   ASSERT_TRUE(pm.UnlockRelic(RelicType::RelicA_1));
   pm.EquipRelic(RelicType::RelicA_1, 0);
-  pm.RollJuniorRelic();
+  ASSERT_FALSE(pm.RollJuniorRelic().empty());
   const Json saved = *pm.relicManager;
 
   PlayerManager& again = RestartPlayer();
@@ -124,9 +124,9 @@ TEST_F(RelicTest, TheRollEventComesAfterTheRollHasCounted) {
   EventCenter::AddListener(EGameEvent::eGameEvent_RollRelic,
                            Callback<>(this, EGameEvent::eGameEvent_RollRelic,
                                       [&] { countsSeen.push_back(pm.RelicRollCount()); }));
-  pm.RollJuniorRelic();
+  ASSERT_FALSE(pm.RollJuniorRelic().empty());
   pm.AddMaterialItem(MaterialItemType::SecretStoneSS, 1);
-  pm.RollSeniorRelic();
+  ASSERT_FALSE(pm.RollSeniorRelic().empty());
   EXPECT_THAT(countsSeen, ::testing::ElementsAre(1, 2));
 }
 

@@ -242,7 +242,7 @@ TEST_F(ArenaTest, TheLadderAndTheOfferSurviveARestartAndImpossibleOpponentsAreDr
 
   Arena().FakePlayers[3]->LevelPrograss = 0.5f;               // no level row
   Arena().FakePlayers[4]->FocusAttr = AttributeType::Health;  // not a focus attribute
-  player.SaveData();
+  ASSERT_TRUE(player.SaveData());
   RestartPlayer();
   EXPECT_EQ(Arena().FakePlayers.size(), 98u);
   EXPECT_EQ(Player().PVPMyInfo()->ActualRank, 80);

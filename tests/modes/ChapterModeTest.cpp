@@ -114,7 +114,7 @@ TEST_F(ChapterModeTest, WinningTheLastLevelOfAChapterPaysItAndTheChapterAndAdvan
 }
 
 TEST_F(ChapterModeTest, ALostLevelIsFoughtAgainstTheSavedTeam) {
-  Player().SetChapterLevel(42);
+  ASSERT_TRUE(Player().SetChapterLevel(42));
   const std::vector<HeroAttributes> team = Player().ChapterLevelMonstersAttributes();
   EXPECT_EQ(RestartPlayer().ChapterLevelMonstersAttributes(), team);
   EXPECT_EQ(Player().ChapterLevel(), 42);
@@ -146,7 +146,7 @@ TEST_F(ChapterModeTest, WinningLevelFiveHundredPassesTheModeAndKeepsTheLevel) {
 
 TEST_F(ChapterModeTest, SettingALevelOutsideTheCampaignChangesNothing) {
   PlayerManager& player = Player();
-  player.SetChapterLevel(7);
+  ASSERT_TRUE(player.SetChapterLevel(7));
   const std::vector<HeroAttributes> team = player.ChapterLevelMonstersAttributes();
   for (const int level : {0, -3, 501}) {
     EXPECT_FALSE(player.SetChapterLevel(level)) << level;

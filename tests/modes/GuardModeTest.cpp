@@ -282,7 +282,7 @@ TEST_F(GuardModeTest, ANewWeekNotYetChallengedSurvivesARestart) {
   WinLevelChoosingBuffs();
   SetLocalTime(2026, 1, 12, 9, 0, 0);
   TimeSpan left;
-  Player().GuardModeNeedCheck(left);
+  ASSERT_TRUE(Player().GuardModeNeedCheck(left));
   ASSERT_FALSE(Guard().isSetStartChallengePlayerLv);
   const Json before = Guard();
   const Json after = *RestartPlayer().guardModeManager;

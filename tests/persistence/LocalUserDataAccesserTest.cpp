@@ -240,7 +240,7 @@ TEST_F(LocalUserDataAccesserTest, AKilledSaveNeverLeavesARecordUnreadable) {
       // The parent's writer thread is not in the child: it saves through a store of its own.
       (void)store.release();
       store = std::make_unique<LocalUserDataAccesser>(1);
-      for (int value = 1;; ++value) saveAll(value);
+      for (int value = 1;; ++value) static_cast<void>(saveAll(value));  // killed while saving; never looked at
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200 + 150 * round));
     ::kill(child, SIGKILL);

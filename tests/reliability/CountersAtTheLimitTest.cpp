@@ -59,7 +59,8 @@ TEST_F(CountersAtTheLimitTest, CountsOfThingsDoneStopAtTheLimit) {
   JewelManager& jewels = *player->jewelManager;
   jewels.GenrateJewelId = kMax;
   const auto model = player->GetJewel(AttributeType::Attack, ItemGrade::D);
-  player->GetJewel(AttributeType::Attack, ItemGrade::D);
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(player->GetJewel(AttributeType::Attack, ItemGrade::D), nullptr);
   EXPECT_EQ(jewels.GenrateJewelId, kMax);
   jewels.MergeCount = kMax;
   ASSERT_TRUE(player->TryMergeJewel(model->InventoryId));

@@ -65,7 +65,7 @@ TEST_F(FeedbackTest, TheMarksFollowWhatIsFreeOrWaiting) {
   EXPECT_TRUE(Ready(Mark::FreeRelicRoll));
   EXPECT_TRUE(ReadyMarks::Feature(ItemUILogic::Feature::Relic));
   EXPECT_FALSE(ReadyMarks::Feature(ItemUILogic::Feature::Badge));
-  while (player->HasFreeBaseRelicRoll()) player->RollJuniorRelic();
+  while (player->HasFreeBaseRelicRoll()) ASSERT_FALSE(player->RollJuniorRelic().empty());
   EXPECT_FALSE(Ready(Mark::FreeRelicRoll));
 
   EXPECT_TRUE(Ready(Mark::FreeRuneRefresh));

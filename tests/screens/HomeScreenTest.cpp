@@ -150,7 +150,7 @@ TEST_F(HomeScreenTest, TheChapterGuideStartsOnTheLevelUpToThreeOnly) {
 TEST_F(HomeScreenTest, EquippingWithAFinishedMissionShowsTheMissionGuide) {
   auto guide = std::make_unique<GuidePanel>();
   HomeUIControl& home = Home();
-  for (int i = 0; i < 9; ++i) player->OpenChest();  // the first mission wants ten
+  for (int i = 0; i < 9; ++i) ASSERT_NE(player->OpenChest(), nullptr);  // the first mission wants ten
   OpenChest();
   ASSERT_TRUE(home.missionBar.nowMission->isFinish);
   EXPECT_FALSE(guide->isGuide);

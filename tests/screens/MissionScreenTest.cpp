@@ -31,7 +31,7 @@ class MissionScreenTest : public ScreensTest {
   }
 
   void OpenChests(int count) {
-    for (int i = 0; i < count; ++i) facade->OpenChest();
+    for (int i = 0; i < count; ++i) ASSERT_NE(facade->OpenChest(), nullptr);
   }
   // Claims the shown mission, finishing it first when it is not.
   void ClaimShownMission() {

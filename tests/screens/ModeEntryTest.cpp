@@ -62,7 +62,7 @@ TEST_F(ModeEntryTest, TheChapterEntryShowsTheLevelAndItsRewardsAndFollowsTheReco
 
 TEST_F(ModeEntryTest, APassedChapterModeShowsTheLastLevelsRewardsButNoFightButton) {
   UIChapterModeEntry entry;
-  player->SetChapterLevel(500);
+  ASSERT_TRUE(player->SetChapterLevel(500));
   EventCenter::Broadcast(EGameEvent::eGameEvent_ChapterModeLevelPassed);
   ASSERT_TRUE(player->IsChapterModePassed());
   EXPECT_EQ(entry.levelText, "Level 50-10");

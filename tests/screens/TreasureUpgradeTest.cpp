@@ -216,7 +216,7 @@ class TreasureGuideTest : public TreasureUpgradeTest {
 
 TEST_F(TreasureGuideTest, OrdersBoughtBeforeTheGuideLeaveItAtTheUpgradeButton) {
   player->AddMaterialItem(MaterialItemType::Coin, 99);
-  for (int i = 0; i < Track().orderCount; ++i) player->PurchaseTreasureOrder();
+  for (int i = 0; i < Track().orderCount; ++i) ASSERT_TRUE(player->PurchaseTreasureOrder());
   StartGuideOnPanel();
   ASSERT_EQ(guide->nowStep, 13);
   Screen().upgradeGuide.Update();

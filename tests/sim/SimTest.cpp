@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GeneralSettings.h"
 #include "player/PlayerManager.h"
 #include "sim/SimClock.h"
 #include "sim/SimInvariants.h"
@@ -280,6 +281,21 @@ TEST_F(SimInvariantTest, ARunFromAFolderWithEveryCountAtTheLimitEnds) {
   PlayerManager player;
   EXPECT_LT(player.JewelKeyNumber(), 2147483647) << "the keys were used";
   EXPECT_GT(player.JewelKeyNumber(), 2147483647 - 10000) << "a few a round";
+}
+
+// A hand-edited save can hold a guard offer at level 0, which the rules
+// refuse to take: the player moves on instead of asking for ever.
+TEST_F(SimInvariantTest, AGuardOfferTheRulesRefuseLeavesTheRunGoing) {
+  Sim::SimClock clock(Engine::WallClock().NowUnixMicros());
+  {
+    PlayerManager player;
+    player.baseDataManager->playerLv = GeneralSettings::GuardModeUnlockLv;
+    player.guardModeManager->levelID = 0;
+    player.guardModeManager->curGuardBuffInfos = {GuardBuffInfo{ItemGrade::B, AttributeType::Attack, 1.0f}};
+    ASSERT_TRUE(player.IsBattleModeUnlocked(BattleMode::GuardMode));
+  }
+  Sim::Simulator sim(clock, Sim::MakePolicy(Sim::DefaultPolicyName), Sim::ScheduleKind::Nonstop, 0.1);
+  EXPECT_NO_THROW(sim.Run());
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ class CorruptionTest : public SaveFaultTest {
   }
 
   // Starts the game and uses what the odd values touch: chests and their
-  // upgrade, jewels, relics, a battle, a save. Nothing may crash.
+  // upgrade, jewels, relics, a battle, a save. Nothing may crash; what the
+  // odd state refuses is no matter here, so the refusals are not looked at.
   void StartAndPlay() {
     PlayerManager player;
     ASSERT_TRUE(player.IsLive());
@@ -153,17 +154,17 @@ class CorruptionTest : public SaveFaultTest {
     for (int i = 0; i < 5; ++i) {
       if (const auto item = player.OpenChest()) player.EquipItem(item);
     }
-    player.PurchaseTreasureOrder();
-    player.UpgradeTreasure();
+    static_cast<void>(player.PurchaseTreasureOrder());
+    static_cast<void>(player.UpgradeTreasure());
     player.GetNeedMaxBooster();
     for (const auto& jewel : std::vector(player.Jewels())) {
-      player.EquipJewel(jewel->InventoryId);
-      player.DisattachJewel(jewel->InventoryId);
+      static_cast<void>(player.EquipJewel(jewel->InventoryId));
+      static_cast<void>(player.DisattachJewel(jewel->InventoryId));
     }
     player.JewelAutoEquip();
     for (const Core::RelicObject& relic : std::vector(player.AllRelics())) {
-      player.UnlockRelic(relic.relicType);
-      player.UpgradgeRelic(relic.relicType);
+      static_cast<void>(player.UnlockRelic(relic.relicType));
+      static_cast<void>(player.UpgradgeRelic(relic.relicType));
       player.EquipRelic(relic.relicType, 0);
     }
     player.RefreshAttributes();
@@ -330,7 +331,7 @@ TEST_F(CorruptionTest, ValuesBeyondTheRulesAreBroughtIntoRangeAndSaved) {
        [](PlayerManager& p) {
          EXPECT_LE(p.storeInfoManager->ResetDataTime, DateTime::MaxValue.AddDays(-400));
          TimeSpan left;
-         p.GetStoreCheckTime(left);  // the day after it is still a date
+         static_cast<void>(p.GetStoreCheckTime(left));  // the day after it is still a date
        }},
       {"a cool-down of 1e-45", ChapterModeManager::UserDataKey, "cdTime",
        [&](Json& json) { normalAttack(json)["cdTime"] = 1e-45; },

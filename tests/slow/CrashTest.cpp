@@ -83,7 +83,7 @@ class CrashTest : public SaveFaultTest {
     player.userDataAccesser = std::make_unique<TracingStore>(std::move(player.userDataAccesser), *trace);
     for (int step = 0;; ++step) {
       Play(player, step);
-      player.SaveData();
+      static_cast<void>(player.SaveData());  // killed while saving; the parent reads what is on disk
     }
   }
 

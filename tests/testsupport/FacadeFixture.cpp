@@ -86,7 +86,8 @@ Json FacadeTest::SavedRecord(const std::string& key) {
 }
 
 void FacadeTest::WriteSavedRecord(const std::string& key, const Json& record) {
-  LocalUserDataAccesser(1).SaveManagerDate(record, key);
+  const SaveResult saved = LocalUserDataAccesser(1).SaveManagerDate(record, key);
+  ASSERT_TRUE(saved.ok) << saved.error;
 }
 
 void FacadeTest::Record(std::initializer_list<EGameEvent> watched) {
