@@ -65,9 +65,21 @@ bool ReadPoint(ScriptCommand& command, std::size_t first) {
   return true;
 }
 
-// "+3", "-2": the number; "+price", "-price": a sign and a count's name, kept in args.
+// The optional fourth argument of count: which number of the text, from 1 (the first, when left out).
+bool ReadIndex(ScriptCommand& command) {
+  double value = 1;
+  if (command.args.size() == 4 && (!ToNumber(command.args[3], value) || value < 1 || value > kScriptMaxCoordinate ||
+                                   value != std::floor(value))) {
+    return false;
+  }
+  command.numbers.push_back(value);
+  return true;
+}
+
+// "+3", "-2": the number; "+price", "-price": a sign and a count's name, kept in args; "up", "down": any rise or fall.
 bool ReadDelta(ScriptCommand& command) {
   const std::string& delta = command.args[1];
+  if (delta == "up" || delta == "down") return true;
   if (delta.size() < 2 || (delta[0] != '+' && delta[0] != '-')) return false;
   double value = 0;
   if (ToNumber(delta.substr(1), value)) {
@@ -144,15 +156,15 @@ std::optional<ScriptCommand> ParseScriptLine(int line, const std::string& text, 
     return command;
   }
   if (command.verb == "count") {
-    if (command.args.size() != 3 || !ReadPoint(command, 1)) {
-      error = "expected: count NAME X Y";
+    if (command.args.size() < 3 || command.args.size() > 4 || !ReadPoint(command, 1) || !ReadIndex(command)) {
+      error = "expected: count NAME X Y [N]";
       return std::nullopt;
     }
     return command;
   }
   if (command.verb == "expect-change") {
     if (command.args.size() != 2 || !ReadDelta(command)) {
-      error = "expected: expect-change NAME +N|-N|+NAME|-NAME";
+      error = "expected: expect-change NAME +N|-N|+NAME|-NAME|up|down";
       return std::nullopt;
     }
     return command;

@@ -217,32 +217,40 @@ bool ScriptRunner::CheckScreens(const Command& command) const {
 
 namespace {
 
-// The whole number in a text ("Lv.12", "1,250", "-40"); none for a short count
-// ("12.4K") or a text without digits.
-std::optional<std::int64_t> NumberIn(const std::string& text) {
-  const std::size_t first = text.find_first_of("0123456789");
-  if (first == std::string::npos) return std::nullopt;
-  std::int64_t value = 0;
-  std::size_t i = first;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
-    value = value * 10 + (c - '0');
+// The index-th whole number in a text (0: "12" in "Lv.12", "1,250", "-40"; 1: "15"
+// in "12/15"); none for a short count ("12.4K") or a text without so many numbers.
+std::optional<std::int64_t> NumberIn(const std::string& text, std::size_t index) {
+  const auto digit = [&](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+  };
+  std::size_t from = 0;
+  for (std::size_t n = 0;; ++n) {
+    const std::size_t first = text.find_first_of("0123456789", from);
+    if (first == std::string::npos) return std::nullopt;
+    std::int64_t value = 0;
+    std::size_t i = first;
+    for (; i < text.size(); ++i) {
+      if (text[i] == ',' && digit(i + 1)) continue;
+      if (!digit(i)) break;
+      if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+    }
+    if (n < index) {
+      from = i;
+      continue;
+    }
+    const bool decimal = i < text.size() && text[i] == '.' && digit(i + 1);
+    const bool unit = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    if (decimal || unit) return std::nullopt;
+    return first > 0 && text[first - 1] == '-' ? -value : value;
   }
-  const bool decimal = i + 1 < text.size() && text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i + 1]));
-  const bool unit = i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
-  if (decimal || unit) return std::nullopt;
-  const bool negative = first > 0 && text[first - 1] == '-';
-  return negative ? -value : value;
 }
 
-// The topmost text at p in the last frame.
+// The topmost text drawn at p in the last frame (a tappable's label for scripts is not drawn).
 const ui::RegisteredText* TextAt(const ui::Ui& ui, ImVec2 p) {
   const auto& texts = ui.LastFrameTexts();
   for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
-    if (it->rect.Contains(p)) return &*it;
+    if (it->drawn && it->rect.Contains(p)) return &*it;
   }
   return nullptr;
 }
@@ -253,32 +261,40 @@ bool ScriptRunner::Count(const Command& command, const ui::Ui& ui) {
   const ImVec2 at = Point(command.numbers, 0);
   const ui::RegisteredText* text = TextAt(ui, at);
   if (text == nullptr) return Fail(command, "no text there");
-  const auto value = NumberIn(text->text);
+  const auto index = static_cast<std::size_t>(command.numbers[2]) - 1;
+  const auto value = NumberIn(text->text, index);
   if (!value) return Fail(command, "\"" + text->text + "\" is no exact count");
-  counts_[command.args[0]] = {at, *value};
+  counts_[command.args[0]] = {at, index, *value};
   return true;
 }
 
 bool ScriptRunner::ExpectChange(const Command& command, const ui::Ui& ui) {
   const auto it = counts_.find(command.args[0]);
   if (it == counts_.end()) return Fail(command, "nothing counted as " + command.args[0]);
-  std::int64_t delta = 0;
-  if (!command.numbers.empty()) {
-    delta = static_cast<std::int64_t>(command.numbers[0]);
-  } else {
-    const std::string other = command.args[1].substr(1);
-    const auto by = counts_.find(other);
-    if (by == counts_.end()) return Fail(command, "nothing counted as " + other);
-    delta = command.args[1][0] == '-' ? -by->second.value : by->second.value;
-  }
   const ui::RegisteredText* text = TextAt(ui, it->second.at);
-  const auto now = text ? NumberIn(text->text) : std::nullopt;
+  const auto now = text ? NumberIn(text->text, it->second.index) : std::nullopt;
   if (!now) return Fail(command, text ? "\"" + text->text + "\" is no exact count" : "no text there any more");
-  const std::int64_t expected = it->second.value + delta;
-  if (*now != expected) {
-    return Fail(command, command.args[0] + " is " + std::to_string(*now) + ", expected " + std::to_string(expected) +
-                             " (was " + std::to_string(it->second.value) + ")");
+  const std::int64_t was = it->second.value;
+  const std::string& change = command.args[1];
+  bool changedSo = false;
+  std::string expected;
+  if (change == "up" || change == "down") {
+    changedSo = change == "up" ? *now > was : *now < was;
+    expected = "expected it to go " + change;
+  } else {
+    std::int64_t delta = 0;
+    if (!command.numbers.empty()) {
+      delta = static_cast<std::int64_t>(command.numbers[0]);
+    } else {
+      const auto by = counts_.find(change.substr(1));
+      if (by == counts_.end()) return Fail(command, "nothing counted as " + change.substr(1));
+      delta = change[0] == '-' ? -by->second.value : by->second.value;
+    }
+    changedSo = *now == was + delta;
+    expected = "expected " + std::to_string(was + delta);
   }
   it->second.value = *now;
-  return true;
+  if (changedSo) return true;
+  return Fail(command,
+              command.args[0] + " is " + std::to_string(*now) + ", " + expected + " (was " + std::to_string(was) + ")");
 }

@@ -71,6 +71,7 @@ class ScriptRunner {
   std::map<std::string, Taps> taps_;  // by screen
   struct Counted {
     ImVec2 at;
+    std::size_t index;  // which number of the text
     std::int64_t value;
   };
   std::map<std::string, Counted> counts_;

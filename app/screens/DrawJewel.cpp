@@ -173,7 +173,7 @@ class JewelScreen final : public ui::Screen {
       if (picture.isDragging && moved_) continue;
       const ui::Rect r = PictureRect(picture);
       ui.Picture(r, picture.iconPath);
-      if (ui.Tap(r, "picture" + std::to_string(i), StackLabel(picture.marker))) tapped = i;
+      if (ui.Tap(r, "picture:" + std::to_string(i), StackLabel(picture.marker))) tapped = i;
     }
     if (tapped) {
       state_.OnPointerUp();  // a tap is no drag: back to its place
@@ -315,7 +315,7 @@ class JewelScreen final : public ui::Screen {
       if (selected) ui.Frame(r, ui::theme::kGold, 3, 8);
       ui.Text({r.x, r.Bottom() - 22, r.w - 6, 20}, slot.numberText,
               {.size = ui::kSmall, .align = ui::Align::Right, .shadow = true});
-      if (ui.Tap(r, "stack" + std::to_string(i), StackLabel(slot.marker))) slot.OnClick();
+      if (ui.Tap(r, "stack:" + std::to_string(i), StackLabel(slot.marker))) slot.OnClick();
     }
     ui.EndScroll();
   }
@@ -328,10 +328,11 @@ class JewelScreen final : public ui::Screen {
     for (const auto& entry : entries) shown += entry->isShown ? 1 : 0;
     ui.BeginScroll(area, buyList ? "buy-tables" : "change-tables", static_cast<float>(shown) * kListRowHeight);
     float y = area.y;
-    for (const auto& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto& entry = entries[i];
       if (!entry->isShown) continue;
       const ui::Rect row{area.x, y, area.w, kListRowHeight - 8};
-      if (ui.Item(row, "", {.selected = entry->isSelected, .id = entry->table.jewelTableType})) entry->OnClick();
+      if (ui.Item(row, "", {.selected = entry->isSelected, .id = "table:" + std::to_string(i)})) entry->OnClick();
       ui::DrawFramedPicture(ui, {row.x + 10, row.y + 8, 68, 68}, entry->gradeFramePath, entry->iconPath);
       ui.Text({row.x + 90, row.y + 8, 280, 32}, entry->nameText,
               {.size = ui::kLarge, .color = ui::GradeColor(entry->table.Grade)});
@@ -366,7 +367,7 @@ class JewelScreen final : public ui::Screen {
     const JewelTableDetail& d = state_.tableDetail;
     const ui::Rect p{40, 190, 460, 560};
     if (ui.Panel(p)) state_.CloseTableDetail();
-    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) state_.CloseTableDetail();
+    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48}, "table-close")) state_.CloseTableDetail();
     ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 90, 90}, "Textures/UI/ItemGrade_" + d.gradeText, d.iconPath);
     ui.Text({p.x + 124, p.y + 24, 280, 34}, d.nameText, {.size = ui::kLarge, .color = ui::GradeColor(d.grade)});
     GradePill(ui, {p.x + 126, p.y + 66, 60, 24}, d.grade, d.gradeText);
@@ -397,7 +398,7 @@ class JewelScreen final : public ui::Screen {
     const JewelDetail& d = state_.jewelDetail;
     const ui::Rect p{60, 250, 420, 440};
     if (ui.Panel(p)) state_.CloseJewelDetail();
-    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) state_.CloseJewelDetail();
+    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48}, "jewel-close")) state_.CloseJewelDetail();
     ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 96, 96}, d.gradeFramePath, d.iconPath);
     ui.Text({p.x + 130, p.y + 24, 240, 34}, d.nameText, {.size = ui::kLarge, .color = ui::GradeColor(d.grade)});
     GradePill(ui, {p.x + 132, p.y + 64, 60, 24}, d.grade, d.gradeText);

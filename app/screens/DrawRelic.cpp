@@ -155,10 +155,10 @@ class RelicScreen final : public ui::Screen {
       if (slot.unlockBtnShown) {
         ui.Fill(r, ui::Rgb(0, 0, 0, 120), 8);
         if (ui.Button(r.Centered(70, 34), state_.unlockText,
-                      {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = "unlock" + std::to_string(slot.SlotIndex)})) {
+                      {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = "unlock:" + std::to_string(slot.SlotIndex)})) {
           slot.OnUnlockBtnClick();
         }
-      } else if (ui.Tap(r, "slot" + std::to_string(slot.SlotIndex))) {
+      } else if (ui.Tap(r, "slot:" + std::to_string(slot.SlotIndex))) {
         slot.OnClick();
       }
     }
@@ -190,7 +190,7 @@ class RelicScreen final : public ui::Screen {
       ui.Text({r.x + 6, r.Bottom() - 22, r.w - 8, 18}, icon.levelText, {.size = ui::kSmall, .shadow = true});
       ui.Text({r.x, r.Bottom(), r.w, 16}, icon.countText,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
-      if (ui.Tap(r, "relic" + std::to_string(static_cast<int>(icon.relicType)), icon.nameText)) icon.OnClick();
+      if (ui.Tap(r, "relic:" + std::to_string(static_cast<int>(icon.relicType)), icon.nameText)) icon.OnClick();
     }
     ui.EndScroll();
   }
@@ -200,7 +200,7 @@ class RelicScreen final : public ui::Screen {
   void DrawEquipSelection(ui::Ui& ui) {
     const ui::Rect p{30, 300, 480, 420};
     if (ui.Panel(p)) state_.CloseEquipSelectPanel();
-    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) state_.CloseEquipSelectPanel();
+    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48}, "choice-close")) state_.CloseEquipSelectPanel();
     ui.Text({p.x, p.y + 14, p.w, 34}, state_.chooseRelicText, {.size = ui::kLarge, .align = ui::Align::Center});
     const ui::Rect list{p.x + 12, p.y + 64, p.w - 24, p.h - 76};
     const int rows = (static_cast<int>(state_.selectIcons.size()) + 4) / 5;
@@ -209,7 +209,7 @@ class RelicScreen final : public ui::Screen {
       const SelectedRelicIcon& entry = state_.selectIcons[i];
       const ui::Rect r{list.x + 6 + static_cast<float>(i % 5) * 90, list.y + static_cast<float>(i / 5) * 92, 80, 80};
       ui::DrawFramedPicture(ui, r, entry.framePath, entry.iconPath);
-      if (ui.Tap(r, "choice" + std::to_string(i), entry.nameText)) {
+      if (ui.Tap(r, "choice:" + std::to_string(i), entry.nameText)) {
         state_.OnSelectedRelicClick(entry.relicType);
         break;
       }
@@ -220,7 +220,7 @@ class RelicScreen final : public ui::Screen {
   void DrawInfo(ui::Ui& ui, RelicInfoSubPanel& info) {
     const ui::Rect p{30, 150, 480, 660};
     if (ui.Panel(p)) info.Close();
-    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48})) info.Close();
+    if (ui.CloseButton({p.Right() - 54, p.y + 6, 48, 48}, "info-close")) info.Close();
     ui::DrawFramedPicture(ui, {p.x + 20, p.y + 20, 110, 110}, info.framePath, info.iconPath);
     ui.Text({p.x + 146, p.y + 26, 280, 34}, info.nameText, {.size = ui::kLarge, .color = ui::GradeColor(info.grade)});
     GradePill(ui, {p.x + 148, p.y + 68, 60, 24}, info.grade, info.gradeText);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,19 +17,6 @@ class FeatureScreensUiTest : public UiScriptTest {
     UiScriptTest::SetUp();
     const CliRun run = RunCli("dev late-game --data-dir " + dir + "/data --seed 1 --time \"2026-01-05 09:00:00\"");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-  }
-
-  // Decrypts the record, lets edit change its JSON and encrypts it back.
-  void EditRecord(const std::string& key, const std::function<void(nlohmann::json&)>& edit) {
-    const std::string file = dir + "/data/UserData/Server_1/" + key + ".json";
-    const CliRun shown = RunCli("save decrypt " + file);
-    ASSERT_EQ(shown.exitCode, 0) << shown.err;
-    nlohmann::json record = nlohmann::json::parse(shown.out);
-    edit(record);
-    const std::string plain = dir + "/" + key + ".plain.json";
-    std::ofstream(plain) << record.dump();
-    const CliRun written = RunCli("save encrypt " + plain + " " + file);
-    ASSERT_EQ(written.exitCode, 0) << written.err;
   }
 
   std::string Script(const std::string& name) { return CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/" + name; }

@@ -36,6 +36,21 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
     UiScriptTest::SetUp();
     const CliRun made = RunCli("dev late-game --data-dir " + dir + "/data --seed 1 --time \"2026-01-05 09:00:00\"");
     ASSERT_EQ(made.exitCode, 0) << made.err;
+    Prepare(GetParam());
+  }
+
+  // What a screen's script needs beyond the late-game player, so that each of its buttons can act.
+  void Prepare(const std::string& screen) {
+    if (screen == "Relic") {
+      // The first relic of the list (the first UR relic) gets the debris of an upgrade.
+      EditRecord("RelicManager", [](nlohmann::json& relics) {
+        for (nlohmann::json& relic : relics["RelicInfo"]) {
+          if (relic["RelicType"] != 19) continue;
+          relic["CurrentDebris"] = relic["CurrentDebris"].get<int>() + 40;
+          relic["SumDebris"] = relic["SumDebris"].get<int>() + 40;
+        }
+      });
+    }
   }
 };
 
@@ -51,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripted
                          [](const auto& info) { return info.param; });
 
 // Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Guide", "Home",  "HomePopups",      "Jewel",  "LevelUpBanner",
-                                   "Relic", "Store", "TreasureUpgrade", "Widgets"};
+const char* const kUnscripted[] = {"Guide",           "Home",   "HomePopups", "LevelUpBanner", "Store",
+                                   "TreasureUpgrade", "Widgets"};
 
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "testsupport/CliRun.h"
@@ -27,11 +29,24 @@ class UiScriptTest : public ::testing::Test {
     // The client's own exit code, apart from xvfb-run's (which may fail to clean up after it).
     const std::string client = CHESTBOUND_BINARY_DIR "/chestbound --data-dir " + dir + "/data --seed 7 --script " +
                                scriptPath + " " + extra + "; echo $? > " + dir + "/exit-code";
-    CliRun run = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=" + audioDriver + " " + display + "sh -c '" +
-                            client + "'");
+    CliRun run =
+        RunCommand("cd " + dir + " && SDL_AUDIODRIVER=" + audioDriver + " " + display + "sh -c '" + client + "'");
     std::ifstream code(dir + "/exit-code");
     if (int clientCode = 0; code >> clientCode) run.exitCode = clientCode;
     return run;
+  }
+
+  // Decrypts a record of the data folder, lets edit change its JSON and encrypts it back.
+  void EditRecord(const std::string& key, const std::function<void(nlohmann::json&)>& edit) {
+    const std::string file = dir + "/data/UserData/Server_1/" + key + ".json";
+    const CliRun shown = RunCli("save decrypt " + file);
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    nlohmann::json record = nlohmann::json::parse(shown.out);
+    edit(record);
+    const std::string plain = dir + "/" + key + ".plain.json";
+    std::ofstream(plain) << record.dump();
+    const CliRun written = RunCli("save encrypt " + plain + " " + file);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
   }
 
   std::string WriteScript(const std::string& text) {
