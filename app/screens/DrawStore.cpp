@@ -67,7 +67,7 @@ class StoreScreen final : public ui::Screen {
       ui.Frame(card, ui::theme::kPanelFrame, 2, 10);
       ui.Fill({card.x, card.y, card.w, 30}, ui::theme::kRed, 10);
       ui.Text({card.x, card.y, card.w, 30}, good.discountText, {.size = ui::kSmall, .align = ui::Align::Center});
-      ui::HintButton(ui, {card.Right() - 34, card.y + 36, 28, 28}, good.Introduce);
+      ui::HintButton(ui, {card.Right() - 34, card.y + 36, 28, 28}, good.Introduce, "mystery-hint:" + std::to_string(i));
       const ui::Rect icon = ui::Rect{card.x, card.y + 40, card.w, 100}.Centered(90, 90);
       if (!good.iconPath.empty()) ui.Picture(icon, good.iconPath);
       ui.Text({card.x, icon.Bottom() + 4, card.w, 28}, "x" + good.amountText, {.size = ui::kLarge, .align = ui::Align::Center});
@@ -77,7 +77,7 @@ class StoreScreen final : public ui::Screen {
         ui.Line({full.x + 28, full.y + 12}, {full.x + 28 + ui.TextWidth(good.fullPriceText, ui::kSmall), full.y + 12},
                 ui::theme::kRed, 2);
         if (ui.Button({card.x + 10, card.Bottom() - 58, card.w - 20, 48}, state_.buyText,
-                      {.kind = ui::ButtonKind::Green, .id = "mystery" + std::to_string(i)})) {
+                      {.kind = ui::ButtonKind::Green, .id = "mystery:" + std::to_string(i)})) {
           good.OnBuyBtnClick();
         }
         GemPrice(ui, {card.x + 20, card.Bottom() - 90, card.w - 40, 30}, good.priceText, ui::kLarge);
@@ -101,7 +101,7 @@ class StoreScreen final : public ui::Screen {
       const ui::Rect box{r.x, y, r.w, rowHeight - 8};
       ui.Fill(box, ui::theme::kPanelLight, 10);
       ui.Picture({box.x + 12, box.y + 8, 64, 64}, row.iconPath);
-      ui::HintButton(ui, {box.x + 70, box.y + 4, 24, 24}, row.Introduce);
+      ui::HintButton(ui, {box.x + 70, box.y + 4, 24, 24}, row.Introduce, "exchange-hint:" + std::to_string(i));
       ui.Text({box.x + 100, box.y + 6, 140, 36}, "x" + row.amountText, {.size = ui::kLarge});
       if (row.remainingShown) {
         ui.Text({box.x + 100, box.y + 42, 140, 28}, row.remainingText, {.color = ui::theme::kTextDim});
@@ -109,7 +109,7 @@ class StoreScreen final : public ui::Screen {
       GemPrice(ui, {box.x + 240, box.y, 100, box.h}, row.priceText);
       const ui::Rect button{box.Right() - 160, box.y + 12, 148, box.h - 24};
       if (row.exchangeBtnShown &&
-          ui.Button(button, state_.exchangeText, {.kind = ui::ButtonKind::Green, .id = "exchange" + std::to_string(i)})) {
+          ui.Button(button, state_.exchangeText, {.kind = ui::ButtonKind::Green, .id = "exchange:" + std::to_string(i)})) {
         row.OnExchangeBtnClick();
       }
       if (row.soldOutShown) {
@@ -130,7 +130,7 @@ class StoreScreen final : public ui::Screen {
       ui.Picture({box.x + 14, box.y + 11, 64, 64}, kCoinIcon);
       ui.Text({box.x + 90, box.y, 160, box.h}, "x" + row.coinText, {.size = ui::kLarge});
       const ui::Rect button{box.Right() - 180, box.y + 14, 166, box.h - 28};
-      if (ui.Button(button, "", {.kind = ui::ButtonKind::Green, .id = "coins" + std::to_string(i)})) row.OnBuyBtnClick();
+      if (ui.Button(button, "", {.kind = ui::ButtonKind::Green, .id = "coins:" + std::to_string(i)})) row.OnBuyBtnClick();
       GemPrice(ui, button.Centered(100, button.h), row.gemText, ui::kLarge);
     }
   }

@@ -130,7 +130,7 @@ class TreasureUpgradeScreen final : public ui::Screen {
     const ui::Rect r{60, 360, 420, 300};
     if (ui.Panel(r)) state.OnCloseSpeedNode();
     ui.Text({r.x, r.y + 12, r.w, 40}, useBoostersText_, {.size = ui::kLarge, .align = ui::Align::Center});
-    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40})) state.OnCloseSpeedNode();
+    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40}, "picker-close")) state.OnCloseSpeedNode();
     if (ui.Button({r.x + 60, r.y + 70, 60, 60}, "-", {.kind = ui::ButtonKind::Grey, .size = ui::kTitle})) {
       state.OnReduceBoosterBtnClick();
     }

@@ -73,13 +73,13 @@ void DrawFramedPicture(Ui& ui, Rect r, const std::string& framePath, const std::
   ui.Picture(r.Inset(r.w * 0.14f), path);
 }
 
-bool HintButton(Ui& ui, Rect r, const IntroduceButton& button) {
+bool HintButton(Ui& ui, Rect r, const IntroduceButton& button, std::string_view id) {
   const ImVec2 c = r.Center();
   const float radius = std::min(r.w, r.h) * 0.45f;
   ui.Circle(c, radius, Rgb(90, 96, 120));
   ui.Circle(c, radius, theme::kWhite, false, 2.0f);
   ui.RawText(r, "?", {.size = radius * 1.4f, .align = Align::Center});
-  if (!ui.Tap(r, "##hint", "?")) return false;
+  if (!ui.Tap(r, id, "?")) return false;
   button.OnClick(ui.Pointer().x, ui.Pointer().y);
   return true;
 }

@@ -29,7 +29,7 @@ bool DrawPanelHeader(Ui& ui, Rect panel, const std::string& title, const InfoBtn
 // A picture on its grade frame.
 void DrawFramedPicture(Ui& ui, Rect r, const std::string& framePath, const std::string& path);
 // The round "?" of a hint; a tap shows the hover panel at the pointer.
-bool HintButton(Ui& ui, Rect r, const IntroduceButton& button);
+bool HintButton(Ui& ui, Rect r, const IntroduceButton& button, std::string_view id = "##hint");
 // Health, Attack and Defense with a button to the detailed view.
 void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel);
 // The detailed view as a popup while open; drawn above everything of its screen so that it takes the taps.

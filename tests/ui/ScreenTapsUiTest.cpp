@@ -34,14 +34,16 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     UiScriptTest::SetUp();
-    const CliRun made = RunCli("dev late-game --data-dir " + dir + "/data --seed 1 --time \"2026-01-05 09:00:00\"");
-    ASSERT_EQ(made.exitCode, 0) << made.err;
-    Prepare(GetParam());
-  }
-
-  // What a screen's script needs beyond the late-game player, so that each of its buttons can act.
-  void Prepare(const std::string& screen) {
-    if (screen == "Relic") {
+    if (GetParam() == "TreasureUpgrade") {
+      // The late-game chest is at the top level: a player below it, with the coins and boosters of an upgrade.
+      for (const char* tool :
+           {"level --level 20", "chapter --level 30", "chest --level 5", "materials Coin=100000000 Booster=100"}) {
+        Dev(tool);
+      }
+      return;
+    }
+    Dev("late-game --time \"2026-01-05 09:00:00\"");
+    if (GetParam() == "Relic") {
       // The first relic of the list (the first UR relic) gets the debris of an upgrade.
       EditRecord("RelicManager", [](nlohmann::json& relics) {
         for (nlohmann::json& relic : relics["RelicInfo"]) {
@@ -51,6 +53,11 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
         }
       });
     }
+  }
+
+  void Dev(const std::string& tool) {
+    const CliRun made = RunCli("dev " + tool + " --data-dir " + dir + "/data --seed 1");
+    ASSERT_EQ(made.exitCode, 0) << tool << ": " << made.err;
   }
 };
 
@@ -66,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripted
                          [](const auto& info) { return info.param; });
 
 // Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Guide",           "Home",   "HomePopups", "LevelUpBanner", "Store",
-                                   "TreasureUpgrade", "Widgets"};
+const char* const kUnscripted[] = {"Guide", "Home", "HomePopups", "LevelUpBanner", "Widgets"};
 
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;
