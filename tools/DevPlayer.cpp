@@ -10,6 +10,7 @@
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
 #include "core/GeneralSettings.h"
+#include "core/JsonConventions.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 

@@ -13,14 +13,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "battle/UIRewardItem.h"
 #include "core/ConfigLoader.h"
-#include "core/ItemHelper.h"
-#include "engine/Engine.h"
 #include "core/GameUtil.h"
+#include "core/ItemHelper.h"
+#include "core/Json.h"
+#include "engine/Engine.h"
 #include "growth/BadgeManager.h"
 #include "growth/RelicManager.h"
 #include "growth/RuneManager.h"
-#include "battle/UIRewardItem.h"
 #include "screens/BadgeUIItem.h"
 #include "screens/ClientPictures.h"
 #include "screens/ComfirmUIControl.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Enums.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 namespace Vandrel::QM::Core {
 

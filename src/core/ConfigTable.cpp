@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Json.h"
 #include "engine/Engine.h"
 
 namespace {

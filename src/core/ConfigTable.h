@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/EnumNames.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 // A data fault of the build's tables: a missing resource, row or column, or a
 // cell that does not parse. The message names the table, the row and the column.

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/Json.h"
-
 namespace Vandrel::QM::Core {
 
 template <class E>
@@ -69,41 +67,6 @@ std::optional<E> EnumFromName(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, number);
   if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
   return EnumFromNumber<E>(number);
-}
-
-// Maps keyed by an enumeration are saved as objects whose member names are
-// the enumeration's member names: {"Health":120.5,"Attack":30.0}.
-template <class Map, class WriteValue>
-Json EnumMapToJson(const Map& map, WriteValue&& writeValue) {
-  Json object = Json::object();
-  for (const auto& [key, value] : map) object[EnumText(key)] = writeValue(value);
-  return object;
-}
-
-template <class Map>
-Json EnumMapToJson(const Map& map) {
-  return EnumMapToJson(map, [](const auto& value) { return Json(value); });
-}
-
-// Sets the entries of the object by key, keeping the map's other entries.
-// Unknown keys are skipped; readValue returns std::optional of the value
-// (nullopt to skip it) and throws for a value that does not read.
-template <class Map, class ReadValue>
-void EnumMapFromJson(const Json& object, Map& map, ReadValue&& readValue) {
-  using Key = typename Map::key_type;
-  RequireObject(object, "a map keyed by names");
-  for (const auto& [name, value] : object.items()) {
-    const std::optional<Key> key = EnumFromName<Key>(name);
-    if (!key) continue;
-    auto read = readValue(value);
-    if (read) map[*key] = std::move(*read);
-  }
-}
-
-template <class Map>
-void EnumMapFromJson(const Json& object, Map& map) {
-  using Value = typename Map::mapped_type;
-  EnumMapFromJson(object, map, [](const Json& value) -> std::optional<Value> { return value.template get<Value>(); });
 }
 
 }  // namespace Vandrel::QM::Core

@@ -5,7 +5,6 @@
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
-#include "core/Json.h"
 
 namespace Vandrel::QM::Core {
 

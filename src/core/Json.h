@@ -10,9 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/JsonFwd.h"
+
 // Save files and tables are JSON. Member order of tables is the file's order,
-// so the tree keeps insertion order.
-using Json = nlohmann::ordered_json;
+// so the tree keeps insertion order (Json is the ordered tree, core/JsonFwd.h).
 
 // Compact text as the save files are written: no whitespace, numbers with a
 // fraction in the shortest form that reads back to the same value, always

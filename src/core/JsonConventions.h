@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/DateTime.h"
+#include "core/EnumNames.h"
 #include "core/Json.h"
 
 // Conventions of the save files beyond plain values (see core/Json.h for the
@@ -69,6 +70,47 @@ void NumberMapFromJson(const Json& object, Map& map) {
     map[key] = value.template get<Value>();
   }
 }
+
+// ---- maps keyed by an enumeration ----
+
+namespace Vandrel::QM::Core {
+
+// Maps keyed by an enumeration are saved as objects whose member names are
+// the enumeration's member names: {"Health":120.5,"Attack":30.0}.
+template <class Map, class WriteValue>
+Json EnumMapToJson(const Map& map, WriteValue&& writeValue) {
+  Json object = Json::object();
+  for (const auto& [key, value] : map) object[EnumText(key)] = writeValue(value);
+  return object;
+}
+
+template <class Map>
+Json EnumMapToJson(const Map& map) {
+  return EnumMapToJson(map, [](const auto& value) { return Json(value); });
+}
+
+// Sets the entries of the object by key, keeping the map's other entries.
+// Unknown keys are skipped; readValue returns std::optional of the value
+// (nullopt to skip it) and throws for a value that does not read.
+template <class Map, class ReadValue>
+void EnumMapFromJson(const Json& object, Map& map, ReadValue&& readValue) {
+  using Key = typename Map::key_type;
+  RequireObject(object, "a map keyed by names");
+  for (const auto& [name, value] : object.items()) {
+    const std::optional<Key> key = EnumFromName<Key>(name);
+    if (!key) continue;
+    auto read = readValue(value);
+    if (read) map[*key] = std::move(*read);
+  }
+}
+
+template <class Map>
+void EnumMapFromJson(const Json& object, Map& map) {
+  using Value = typename Map::mapped_type;
+  EnumMapFromJson(object, map, [](const Json& value) -> std::optional<Value> { return value.template get<Value>(); });
+}
+
+}  // namespace Vandrel::QM::Core
 
 // ---- shared records: a missing one is null ----
 

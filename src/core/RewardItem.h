@@ -7,7 +7,6 @@
 
 #include "core/Enums.h"
 #include "core/GameUtil.h"
-#include "core/Json.h"
 
 namespace Vandrel::QM::Core {
 

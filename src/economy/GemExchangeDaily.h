@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Enums.h"
-#include "core/Json.h"
 
 namespace Vandrel::QM::Core {
 

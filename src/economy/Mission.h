@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/EventPayloads.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 
 namespace Vandrel::QM::Core {

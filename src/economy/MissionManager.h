@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/Json.h"
 #include "economy/Mission.h"
 
 namespace Vandrel::QM::Core {

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "core/Enums.h"
-#include "core/Json.h"
 
 namespace Vandrel::QM::Core {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/Json.h"
 #include "economy/GemExchangeDaily.h"
 #include "economy/Store.h"
 

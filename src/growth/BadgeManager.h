@@ -6,11 +6,10 @@
 #include <tuple>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
-#include "core/Json.h"
 
 class BaseDataManager;
 

@@ -12,7 +12,6 @@
 
 #include "core/EnumNames.h"
 #include "core/Enums.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 
 class BaseDataManager;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
 #include "core/DateTime.h"
 #include "core/Enums.h"
 #include "core/GameUtil.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 #include "core/Saturating.h"
 

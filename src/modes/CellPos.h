@@ -2,7 +2,6 @@
 #include <compare>
 #include <cstdint>
 
-#include "core/Json.h"
 
 namespace Vandrel::QM::Core {
 

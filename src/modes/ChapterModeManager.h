@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/Attributes.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 
 // The chapter campaign: 500 levels in chapters of 10, fought in order. The

@@ -5,7 +5,6 @@
 #include "core/Attributes.h"
 #include "core/DateTime.h"
 #include "core/GeneralSettings.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 
 // What one row of the elite level list shows, for the level of the row

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Enums.h"
-#include "core/Json.h"
 
 // One entry of the arena ladder: the player's own or an opponent's.
 class Player {

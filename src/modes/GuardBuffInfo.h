@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Enums.h"
-#include "core/Json.h"
 
 // One buff of a guard-mode offer: its rarity (D to A), attribute and value.
 class GuardBuffInfo {

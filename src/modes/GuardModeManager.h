@@ -7,7 +7,6 @@
 #include "core/Attributes.h"
 #include "core/DateTime.h"
 #include "core/GeneralSettings.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 #include "modes/GuardBuffInfo.h"
 

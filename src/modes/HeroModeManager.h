@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Attributes.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 #include "modes/CellPos.h"
 #include "modes/HeroRoadContent.h"

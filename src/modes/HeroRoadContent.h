@@ -7,7 +7,6 @@
 #include "core/Attributes.h"
 #include "core/ConfigTable.h"
 #include "core/Enums.h"
-#include "core/Json.h"
 #include "core/RewardItem.h"
 #include "modes/CellPos.h"
 

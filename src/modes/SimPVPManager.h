@@ -6,7 +6,6 @@
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
-#include "core/Json.h"
 #include "modes/FakePlayer.h"
 
 // The simulated arena: a fixed ladder of a hundred generated opponents around

@@ -8,14 +8,7 @@
 #include <vector>
 
 #include "core/Json.h"
-
-// What became of a save. A failed save leaves every record file whole (the
-// previous one where it could not be replaced) and says why.
-struct [[nodiscard]] SaveResult {
-  bool ok = true;
-  std::string error;
-  explicit operator bool() const { return ok; }
-};
+#include "persistence/SaveResult.h"
 
 // A record's JSON text as it is saved (and shown in the debug log). Records
 // provide to_json(Json&, const T&) found by argument-dependent lookup.
@@ -51,9 +44,6 @@ class SaveStartError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// (key, JSON text) of each record of one save.
-using RecordTexts = std::vector<std::pair<std::string, std::string>>;
 
 class IUserDataAccess;
 

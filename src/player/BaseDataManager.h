@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "core/Enums.h"
-#include "core/Json.h"
 
 // The player's level, experience and every counted material. It is the one
 // place where these counters change, and every change is announced on the

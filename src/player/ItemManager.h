@@ -1,12 +1,11 @@
 #pragma once
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
 #include "core/Item.h"
-#include "core/Json.h"
 
 // The equipped item of each slot. Slots keep the order in which they were
 // first filled: the aggregation runs in that order.

@@ -22,11 +22,13 @@
 #include "modes/GuardModeManager.h"
 #include "modes/HeroModeManager.h"
 #include "modes/SimPVPManager.h"
-#include "persistence/IUserDataAccess.h"
+#include "persistence/SaveResult.h"
 #include "player/BaseDataManager.h"
 #include "player/ItemManager.h"
 #include "player/RecordSlot.h"
 #include "player/TreasureManager.h"
+
+class IUserDataAccess;
 
 // The one object through which screens, battles and modes read and change the
 // player's state. It owns every manager record and the save store, loads them

@@ -15,6 +15,7 @@
 #include "modes/GuardModeManagerSave.h"
 #include "modes/HeroModeManagerSave.h"
 #include "modes/SimPVPManagerSave.h"
+#include "persistence/IUserDataAccess.h"
 #include "player/BaseDataManagerSave.h"
 #include "player/ItemManagerSave.h"
 #include "player/PlayerManager.h"

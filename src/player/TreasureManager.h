@@ -8,7 +8,6 @@
 #include "core/DateTime.h"
 #include "core/Enums.h"
 #include "core/Item.h"
-#include "core/Json.h"
 
 class BaseDataManager;
 

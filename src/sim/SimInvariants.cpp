@@ -11,6 +11,7 @@
 #include "core/EnumNames.h"
 #include "core/Json.h"
 #include "growth/JewelManager.h"
+#include "persistence/IUserDataAccess.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerRecords.h"
 

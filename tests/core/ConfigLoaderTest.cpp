@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Attributes.h"
+#include "core/Json.h"
 #include "engine/Engine.h"
 #include "testsupport/TestEnv.h"
 
