@@ -47,6 +47,9 @@ SPACE = [
     ("GUARD_TARGET_GROWTH", 0.03, 0.15, False),
     ("PVP_STRENGTH", 0.8, 2.0, False),
     ("ELITE_CHEST_BASE", 3.0, 30.0, True),
+    # Gems of the SSR and UR jewel tables.
+    ("JEWEL_TABLE_GEMS.7", 500, 3000, True),
+    ("JEWEL_TABLE_GEMS.8", 800, 5000, True),
     # Ancient debris a rune of grades A to UR costs.
     *[("RUNE_BUY.%d" % g, 5, 300, True) for g in range(3, 8)],
 ]

@@ -50,15 +50,36 @@ std::optional<int> OpenMissionKind(const PlayerManager& player) {
 
 // ---- gems
 
-// The jewel tables not owned yet, cheapest first.
+// A jewel table's rank: its grade, then its slots.
+std::pair<ItemGrade, std::int32_t> TableRank(const JewelTableItem& table) {
+  return {table.Grade, table.healthJewelNum + table.attackJewelNum + table.defenseJewelNum};
+}
+
+// The owned table with the highest rank.
+std::string BestJewelTable(const PlayerManager& player) {
+  std::string best;
+  std::pair<ItemGrade, std::int32_t> bestRank{};
+  for (const auto& name : player.jewelTables()) {
+    JewelTableItem table(name);
+    if (!table.FillData()) continue;
+    if (best.empty() || TableRank(table) > bestRank) {
+      best = name;
+      bestRank = TableRank(table);
+    }
+  }
+  return best;
+}
+
+// The jewel tables not owned that outrank the best owned one, best first.
 std::vector<JewelTableItem> TablesToBuy(const PlayerManager& player) {
+  JewelTableItem owned(BestJewelTable(player));
+  const auto ownedRank = owned.FillData() ? TableRank(owned) : std::pair<ItemGrade, std::int32_t>{};
   std::vector<JewelTableItem> tables;
   for (const auto& name : player.allJewelTables()) {
     JewelTableItem table(name);
-    const auto& owned = player.jewelTables();
-    if (std::ranges::find(owned, name) == owned.end() && table.FillData()) tables.push_back(std::move(table));
+    if (table.FillData() && TableRank(table) > ownedRank) tables.push_back(std::move(table));
   }
-  std::ranges::stable_sort(tables, {}, &JewelTableItem::UnlockCost);
+  std::ranges::stable_sort(tables, std::ranges::greater{}, TableRank);
   return tables;
 }
 
@@ -67,8 +88,18 @@ bool InReach(const PlayerManager& player, std::int32_t level) {
   return std::int64_t{player.PlayerLv()} + SaveForLevelsAhead >= level;
 }
 
-// Gems kept for the next relic slot once it is in reach, and for the next
-// jewel table once half of its price is held.
+// The best table to buy once the level is in reach; none before the jewels open.
+std::optional<JewelTableItem> NextJewelTable(const PlayerManager& player) {
+  if (!player.IsJewelUnlocked()) return std::nullopt;
+  for (auto& table : TablesToBuy(player)) {
+    if (InReach(player, table.UnlockLv)) return std::move(table);
+  }
+  return std::nullopt;
+}
+
+// Gems kept for the next relic slot and the next jewel table once they are in
+// reach: a table multiplies every jewel, so it is saved for before the
+// exchanges (saving only once half was held, the late tables never came).
 std::int32_t GemReserve(const PlayerManager& player) {
   std::int32_t reserve = 0;
   if (player.IsRelicUnlocked() || InReach(player, GeneralSettings::RelicUnlockLv)) {
@@ -78,14 +109,7 @@ std::int32_t GemReserve(const PlayerManager& player) {
       if (InReach(player, price.level)) reserve = price.gems;
     }
   }
-  if (player.IsJewelUnlocked()) {
-    for (const auto& table : TablesToBuy(player)) {
-      if (InReach(player, table.UnlockLv) && 2 * std::int64_t{player.GemNumber()} >= table.UnlockCost) {
-        reserve = std::max(reserve, table.UnlockCost);
-        break;
-      }
-    }
-  }
+  if (const auto table = NextJewelTable(player)) reserve = std::max(reserve, table->UnlockCost);
   return reserve;
 }
 
@@ -141,31 +165,11 @@ std::optional<JewelMarker> SpareTwins(const PlayerManager& player) {
   return std::nullopt;
 }
 
-// The owned table with the highest grade, then the most slots.
-std::string BestJewelTable(const PlayerManager& player) {
-  std::string best;
-  std::pair<ItemGrade, std::int32_t> bestRank{};
-  for (const auto& name : player.jewelTables()) {
-    JewelTableItem table(name);
-    if (!table.FillData()) continue;
-    const std::pair rank{table.Grade, table.healthJewelNum + table.attackJewelNum + table.defenseJewelNum};
-    if (best.empty() || rank > bestRank) {
-      best = name;
-      bestRank = rank;
-    }
-  }
-  return best;
-}
-
-// The tables the player can buy now, cheapest first.
-std::vector<std::string> TablesForSale(const PlayerManager& player) {
-  std::vector<std::string> names;
-  for (const auto& table : TablesToBuy(player)) {
-    if (player.PlayerLv() >= table.UnlockLv && player.GemNumber() >= table.UnlockCost) {
-      names.push_back(table.jewelTableType);
-    }
-  }
-  return names;
+// The table saved for, once the level and the gems pay for it.
+std::optional<std::string> TableForSale(const PlayerManager& player) {
+  const auto table = NextJewelTable(player);
+  if (!table || player.PlayerLv() < table->UnlockLv || player.GemNumber() < table->UnlockCost) return std::nullopt;
+  return table->jewelTableType;
 }
 
 // Merges, on the synthesis page, one stack of spare jewels alike; false when there is none.
@@ -181,7 +185,7 @@ bool MergeSpareJewels(JewelPanel& panel, const PlayerManager& player) {
 }
 
 // On the jewel screen: every jewel key, a gem chest for a jewel mission, the
-// tables the gems pay for, the best table equipped, and the automatic
+// table saved for once paid, the best table equipped, and the automatic
 // equipping with merges of what it leaves over.
 void GrowJewels(Session& session) {
   PlayerManager& player = session.Player();
@@ -189,7 +193,7 @@ void GrowJewels(Session& session) {
   const auto kind = OpenMissionKind(player);
   const bool gemChest = (kind == JewelEquipMission || kind == JewelMergeMission) && player.JewelKeyNumber() == 0 &&
                         Affordable(player, JewelManager::GemChestCost);
-  if (player.JewelKeyNumber() == 0 && !gemChest && TablesForSale(player).empty() &&
+  if (player.JewelKeyNumber() == 0 && !gemChest && !TableForSale(player) &&
       BestJewelTable(player) == player.jewelTable().jewelTableType && !SpareTwins(player)) {
     return;
   }
@@ -205,8 +209,8 @@ void GrowJewels(Session& session) {
   });
   if (gemChest) panel.OnJewelChestGemBtnClick();
   panel.ChangeSubPanel(JewelSubPanelType::BuyJewelTables);
-  for (const auto& name : TablesForSale(player)) {
-    panel.OnTableClick(name);
+  if (const auto name = TableForSale(player)) {
+    panel.OnTableClick(*name);
     panel.OnTableDetailBtnClick();
   }
   if (const std::string best = BestJewelTable(player); best != player.jewelTable().jewelTableType) {
