@@ -46,6 +46,7 @@ SPACE = [
     ("GUARD_TARGET_START", 0.4, 1.2, False),
     ("GUARD_TARGET_GROWTH", 0.03, 0.15, False),
     ("PVP_STRENGTH", 0.8, 2.0, False),
+    ("ELITE_FIRST_WIN_ARENA_ENTRIES", 0, 3, False),
     ("ELITE_CHEST_BASE", 3.0, 30.0, True),
     # Gems of the SSR and UR jewel tables.
     ("JEWEL_TABLE_GEMS.7", 500, 3000, True),

@@ -593,6 +593,9 @@ def elite_grades(e):
 # hour, hero-road elites never won), and a repeat of level 20 paid 5,700 chests a win.
 ELITE_CHEST_BASE = 15.0
 ELITE_CHEST_GROWTH = 1.2
+# Arena entries of a first win: the elite levels that open between player levels 10 and 30 are
+# won while the arena's ladder around the player is still a contest, so they feed it then.
+ELITE_FIRST_WIN_ARENA_ENTRIES = 0
 
 
 def elite_first_win(e):
@@ -605,6 +608,8 @@ def elite_first_win(e):
         rewards.append(("HeroProofB", 10 + 2 * e))
     if elite_unlock(e) >= UNLOCK["Relic"]:
         rewards.append(("SecretStoneA", e // 3))
+    if ELITE_FIRST_WIN_ARENA_ENTRIES > 0:
+        rewards.append(("ArenaEntry", min(ARENA_ENTRY_CAP, int(ELITE_FIRST_WIN_ARENA_ENTRIES))))
     return rewards
 
 

@@ -228,8 +228,11 @@ void GrowJewels(Session& session) {
 
 // ---- runes
 
-// What the rune gives the heroes now.
-float RuneRank(const RuneObject& rune) { return rune.HealthPlus() + rune.AttackPlus() + rune.DefensePlus(); }
+// The grade first (a higher one tops out higher, so the essence goes into it),
+// then what the rune gives the heroes now.
+std::pair<ItemGrade, float> RuneRank(const RuneObject& rune) {
+  return {rune.Grade, rune.HealthPlus() + rune.AttackPlus() + rune.DefensePlus()};
+}
 
 std::shared_ptr<RuneObject> BestRune(const PlayerManager& player) {
   std::shared_ptr<RuneObject> best;
@@ -243,9 +246,10 @@ bool IsExploring(const PlayerManager& player, std::int32_t runeId) {
   return std::ranges::count(player.runeManager->ExploringRunesID, runeId) > 0;
 }
 
+// A rune to explore while few are owned, else only a better grade: the debris is saved for it.
 bool WantsRune(const PlayerManager& player, const RuneInfoData& offered) {
   const auto best = BestRune(player);
-  return player.AllRunes().size() < RunesKept || !best || offered.Grade >= best->Grade;
+  return player.AllRunes().size() < RunesKept || !best || offered.Grade > best->Grade;
 }
 
 // The offered runes worth having that the ancient debris pays; true when one is left unpaid.
@@ -264,11 +268,17 @@ bool BuyRunes(Session& session) {
   return unpaid;
 }
 
-// Coins beyond what the chest's remaining orders of this level cost.
+// Coins beyond what the chest's remaining orders cost: this level's, or the next
+// level's while this one's upgrade runs.
 std::int32_t SpareCoins(const PlayerManager& player) {
   const TreasureUpgradeInfo& info = player.CurTreasureUpgradeInfo();
-  const std::int64_t needed =
-      info.isMaxLv ? 0 : static_cast<std::int64_t>(info.orderCost) * (info.orderCount - info.purchasedOrderCount);
+  std::int64_t needed = 0;
+  if (info.isUpgrading && player.TreasureLv() + 1 < ConfigLoader::MaxTreasureLv) {
+    const ConfigRow& next = ConfigLoader::GetTreasureAttributesCfgDict(player.TreasureLv() + 1);
+    needed = std::int64_t{next.Int("orderCost")} * next.Int("orderCount");
+  } else if (!info.isMaxLv) {
+    needed = static_cast<std::int64_t>(info.orderCost) * (info.orderCount - info.purchasedOrderCount);
+  }
   return static_cast<std::int32_t>(std::max<std::int64_t>(0, player.CoinNumber() - needed));
 }
 
