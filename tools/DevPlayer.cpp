@@ -441,7 +441,7 @@ void AdvanceMissions(PlayerManager& player, std::int32_t upToId) {
     const std::shared_ptr<Mission> mission = player.GetTopMission();
     if (!mission || mission->ID >= upToId) return;
     if (mission->isFinish) {
-      mission->GetReward();
+      Require(mission->GetReward(), "a finished mission could not be claimed");
     } else if (!AdvanceCounter(player, *mission)) {
       return;
     }

@@ -40,10 +40,10 @@ struct IntRange {
 // in the "C" notation (decimal point, no spaces, no sign "+").
 namespace CellText {
 
-std::optional<int> ParseInt(std::string_view text);
+[[nodiscard]] std::optional<int> ParseInt(std::string_view text);
 // Finite 32-bit floats only.
-std::optional<float> ParseFloat(std::string_view text);
-std::optional<IntRange> ParseRange(std::string_view text);
+[[nodiscard]] std::optional<float> ParseFloat(std::string_view text);
+[[nodiscard]] std::optional<IntRange> ParseRange(std::string_view text);
 // Splits at every separator; "" gives one empty item, "a," gives "a" and "".
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

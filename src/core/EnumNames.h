@@ -49,7 +49,7 @@ std::string EnumText(E value) {
 
 // The member with this number; nullopt for a number that is not a member.
 template <NamedEnum E>
-std::optional<E> EnumFromNumber(std::underlying_type_t<E> number) {
+[[nodiscard]] std::optional<E> EnumFromNumber(std::underlying_type_t<E> number) {
   for (const auto& entry : EnumMembers<E>()) {
     if (static_cast<std::underlying_type_t<E>>(entry.value) == number) return entry.value;
   }
@@ -58,7 +58,7 @@ std::optional<E> EnumFromNumber(std::underlying_type_t<E> number) {
 
 // Reads a member name (case-sensitive) or the decimal number of a member.
 template <NamedEnum E>
-std::optional<E> EnumFromName(std::string_view text) {
+[[nodiscard]] std::optional<E> EnumFromName(std::string_view text) {
   for (const auto& entry : EnumMembers<E>()) {
     if (entry.name == text) return entry.value;
   }

@@ -27,7 +27,7 @@ double ShortestFloatAsDouble(float value);
 
 // Parses text; nullopt when it is not JSON. Nesting deeper than maxDepth is
 // refused so that hostile files cannot exhaust the stack.
-std::optional<Json> ParseJson(std::string_view text, int maxDepth = 512);
+[[nodiscard]] std::optional<Json> ParseJson(std::string_view text, int maxDepth = 512);
 
 // A value of a save file that its field cannot hold: another JSON type, a
 // number beyond the field's range, a fraction for a whole number. The record

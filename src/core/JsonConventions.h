@@ -21,7 +21,7 @@
 std::string DateTimeToJsonText(const DateTime& time);
 // An offset is converted to local time, "Z" gives a Utc value and no offset an
 // Unspecified one. nullopt for text of another form.
-std::optional<DateTime> DateTimeFromJsonText(std::string_view text);
+[[nodiscard]] std::optional<DateTime> DateTimeFromJsonText(std::string_view text);
 
 void to_json(Json& json, const DateTime& time);
 // Throws a JSON type error for a value that is not date-time text, so that

@@ -15,7 +15,7 @@ class GemExchangeDaily {
 
   // The daily maximum; 0 for a material without a limit.
   static std::int32_t MaxExchangeCount(MaterialItemType type);
-  static bool IsLimited(MaterialItemType type) { return MaxExchangeCount(type) > 0; }
+  [[nodiscard]] static bool IsLimited(MaterialItemType type) { return MaxExchangeCount(type) > 0; }
 
   // Exchanges left today; 0 for a material without a limit.
   std::int32_t GetExchangeCount(MaterialItemType type) const;

@@ -32,7 +32,7 @@ class Mission : public std::enable_shared_from_this<Mission> {
   void FinishTask();
   // Pays a finished mission once and brings the next one into play; false,
   // changing nothing, for a mission not finished or already claimed.
-  bool GetReward();
+  [[nodiscard]] bool GetReward();
 
   std::int32_t ID = 0;
   std::string descriptionKey;

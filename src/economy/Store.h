@@ -6,7 +6,7 @@
 namespace Vandrel::QM::Core {
 
 // Coin to SecretStoneSS: the counted materials that a purchase can add.
-bool IsStoreMaterial(MaterialItemType type);
+[[nodiscard]] bool IsStoreMaterial(MaterialItemType type);
 
 // One good of the mystery store, to be bought once for gems.
 class Store {

@@ -22,7 +22,7 @@ class StoreInfoManager {
 
   // timeSpan: from now to the midnight that ends the day of ResetDataTime.
   // True while that lies ahead; otherwise the offers are renewed and false.
-  bool NeedCheckTime(TimeSpan& timeSpan);
+  [[nodiscard]] bool NeedCheckTime(TimeSpan& timeSpan);
   // Six new goods and full exchange counts, dated now.
   void ResetData();
 

@@ -14,7 +14,7 @@ class Clock {
   // Offset of local time from UTC at the given instant, in seconds.
   static std::int64_t LocalOffsetSeconds(std::int64_t unixMicros);
   // Local wall-clock text "yyyy-MM-dd HH:mm:ss" to microseconds; none for any other text.
-  static std::optional<std::int64_t> ParseLocalTime(const std::string& text);
+  [[nodiscard]] static std::optional<std::int64_t> ParseLocalTime(const std::string& text);
 
   void SetFixed(std::int64_t unixMicros) { fixed_ = unixMicros; }
   void Advance(std::int64_t micros);

@@ -18,30 +18,30 @@ struct FileRead {
   std::string content;  // when Read
   int error = 0;        // errno when Missing or CannotOpen
 
-  bool Ok() const { return status == Status::Read; }
+  [[nodiscard]] bool Ok() const { return status == Status::Read; }
   // A file that is there but is no file of ours (a device, a FIFO, too large).
-  bool NotOurs() const { return status == Status::NotARegularFile || status == Status::TooLarge; }
+  [[nodiscard]] bool NotOurs() const { return status == Status::NotARegularFile || status == Status::TooLarge; }
   // Why it was not read, for messages.
   std::string Problem() const;
 };
 
-FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
+[[nodiscard]] FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
 
 // Whole-file reads; nullopt when the file is missing or is not read (see ReadRegularFile).
-std::optional<std::string> ReadWholeFile(const std::string& path);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes to "<path>.tmp-<pid>" in the same folder (mode 0600), optionally
 // flushes it to disk, then renames it over path. On failure the old file is
 // untouched, the temporary file is removed and error says why.
-bool WriteFileAtomically(const std::string& path, std::string_view content, bool flush, std::string& error);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view content, bool flush, std::string& error);
 
 // Writes a temporary file beside path without renaming it; returns its name.
-std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
+[[nodiscard]] std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
                                            std::string& error);
-bool RenameOver(const std::string& from, const std::string& to, std::string& error);
+[[nodiscard]] bool RenameOver(const std::string& from, const std::string& to, std::string& error);
 // Removes the temporary files that processes no longer running left in dir
 // (a save killed half-way); returns their names.
 std::vector<std::string> RemoveStaleTemps(const std::string& dir);
-bool FlushDirectory(const std::string& dir, std::string& error);
+[[nodiscard]] bool FlushDirectory(const std::string& dir, std::string& error);
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ class Resources {
   const std::string& Root() const { return root_; }
   void SetRoot(std::string root) { root_ = std::move(root); }
 
-  std::optional<std::string> LoadText(const std::string& path) const;
+  [[nodiscard]] std::optional<std::string> LoadText(const std::string& path) const;
   std::string FilePath(const std::string& path) const;
 
  private:

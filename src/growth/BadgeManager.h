@@ -32,7 +32,7 @@ class BadgeItem {
   float PropertyValue() const;
   // The value after the next purchase (order or grade upgrade).
   float NextPropertyValue() const;
-  bool AllOrdersBought() const { return CurrentNeededOrderCount >= OrderCount; }
+  [[nodiscard]] bool AllOrdersBought() const { return CurrentNeededOrderCount >= OrderCount; }
   // 1 at B and A, 2 at S and SS, 3 at SSR and UR.
   std::int32_t CostLevel() const;
   // The hero proof of CostLevel that pays for this badge.
@@ -75,9 +75,9 @@ class BadgeManager {
 
   // Each purchase is refused, changing nothing, for a badge that does not
   // exist, is in another state or costs more than the player holds.
-  bool UnlockBadge(AttributeType type, BaseDataManager& wallet);
-  bool UpgradeBadge(AttributeType type, BaseDataManager& wallet);
-  bool GradeUpgradeBadge(AttributeType type, BaseDataManager& wallet);
+  [[nodiscard]] bool UnlockBadge(AttributeType type, BaseDataManager& wallet);
+  [[nodiscard]] bool UpgradeBadge(AttributeType type, BaseDataManager& wallet);
+  [[nodiscard]] bool GradeUpgradeBadge(AttributeType type, BaseDataManager& wallet);
 
   // The badge contribution: every badge's value and the tier bonus.
   AttributeMap AllAttributes() const;

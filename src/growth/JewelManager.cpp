@@ -98,16 +98,22 @@ float JewelTableItem::Multiplier(AttributeType type) const {
 
 JewelManager JewelManager::Default() {
   JewelManager manager;
-  manager.UnlockJewelTable(DefaultJewelTable);
+  // Refused only by tables without it; Init logs an equipped table without a row.
+  static_cast<void>(manager.UnlockJewelTable(DefaultJewelTable));
   manager.EquippedJewelTable = JewelTableItem(DefaultJewelTable);
   return manager;
 }
 
 void JewelManager::Init() {
+  FillEquippedTable();
+  RefreshEquipJewels();
+}
+
+// A table without a row keeps no slots; the log names it.
+void JewelManager::FillEquippedTable() {
   if (!EquippedJewelTable.jewelTableType.empty() && !EquippedJewelTable.FillData()) {
     GameLog::LogError("JewelManager: the equipped jewel table has no row: " + EquippedJewelTable.jewelTableType);
   }
-  RefreshEquipJewels();
 }
 
 // At the limit ids repeat rather than wrap; an operation by id then acts on the first.
@@ -252,7 +258,7 @@ bool JewelManager::UnlockJewelTable(const std::string& Name) {
 bool JewelManager::EquipJewelTable(const std::string& JewelTableType) {
   if (!OwnsJewelTable(JewelTableType)) return false;
   EquippedJewelTable = JewelTableItem(JewelTableType);
-  EquippedJewelTable.FillData();
+  FillEquippedTable();
   DisattachExtraJewelTable();
   RefreshEquipJewels();
   return true;
@@ -261,7 +267,8 @@ bool JewelManager::EquipJewelTable(const std::string& JewelTableType) {
 void JewelManager::DisattachExtraJewelTable() {
   for (const AttributeType type : {AttributeType::Attack, AttributeType::Defense, AttributeType::Health}) {
     for (const auto& jewel : JewelList(OwnJewels)) {
-      if (jewel->JewelType == type && jewel->IsEquipped()) RemoveEquippedJewel(jewel->InventoryId);
+      // An owned jewel always comes off.
+      if (jewel->JewelType == type && jewel->IsEquipped()) static_cast<void>(RemoveEquippedJewel(jewel->InventoryId));
     }
   }
 }

@@ -28,7 +28,7 @@ class JewelItem {
   void FillData();
   std::string NameKey() const;
   JewelMarker Marker() const { return {JewelType, Grade, ExtraStar}; }
-  bool IsEquipped() const { return EquipState > 0; }
+  [[nodiscard]] bool IsEquipped() const { return EquipState > 0; }
 
   std::int32_t InventoryId = 0;
   AttributeType JewelType = AttributeType::Health;
@@ -42,7 +42,7 @@ class JewelItem {
 using JewelList = std::vector<std::shared_ptr<JewelItem>>;
 
 // Only what a chest or a merge can make: stars are gained at UR alone.
-bool IsPossibleJewel(const JewelItem& jewel);
+[[nodiscard]] bool IsPossibleJewel(const JewelItem& jewel);
 
 // The equipped jewel table. Only its name is saved; the rest is read from the
 // table row of that name.
@@ -52,7 +52,7 @@ class JewelTableItem {
   explicit JewelTableItem(std::string jewelTableType) : jewelTableType(std::move(jewelTableType)) {}
 
   // False, changing nothing, for an empty name or one without a row.
-  bool FillData();
+  [[nodiscard]] bool FillData();
   std::string NameKey() const;
   // Slots for jewels of a type; 0 for a type that no slot takes.
   std::int32_t SlotCount(AttributeType type) const;
@@ -91,34 +91,34 @@ class JewelManager {
   std::int32_t GetUniqueId();
   // Adds an unequipped jewel of that type and grade; extraStar has no effect.
   // nullptr, adding nothing, for a type or grade that no jewel has.
-  std::shared_ptr<JewelItem> GetJewel(AttributeType JewelType, ItemGrade grade, std::int32_t ExtraStar = 0);
-  std::shared_ptr<JewelItem> GetRandomJewel();
-  std::shared_ptr<JewelItem> GetRandomBRankJewel();
+  [[nodiscard]] std::shared_ptr<JewelItem> GetJewel(AttributeType JewelType, ItemGrade grade, std::int32_t ExtraStar = 0);
+  [[nodiscard]] std::shared_ptr<JewelItem> GetRandomJewel();
+  [[nodiscard]] std::shared_ptr<JewelItem> GetRandomBRankJewel();
 
   // EquipId -1 takes the first unequipped jewel. False, changing nothing, with
   // no table, no such jewel or no free slot of its type.
-  bool EquipJewel(std::int32_t EquipId);
+  [[nodiscard]] bool EquipJewel(std::int32_t EquipId);
   // False, changing nothing, for an id that matches no jewel.
-  bool RemoveEquippedJewel(std::int32_t JewelId);
+  [[nodiscard]] bool RemoveEquippedJewel(std::int32_t JewelId);
   void RefreshEquipJewels();
   void RebuildAttributes();
   // Best grade first, then most stars; ties keep their order.
   void AutoEquipJewel();
 
-  bool CheckCanMerge(std::int32_t ModelIndex) const;
-  bool CheckCanMerge(const JewelMarker& Marker) const;
+  [[nodiscard]] bool CheckCanMerge(std::int32_t ModelIndex) const;
+  [[nodiscard]] bool CheckCanMerge(const JewelMarker& Marker) const;
   // False, changing nothing, when the model is missing, has every star or no
   // unequipped duplicate is left to consume.
-  bool MergeJewel(std::int32_t ModelIndex);
+  [[nodiscard]] bool MergeJewel(std::int32_t ModelIndex);
   void LoseJewel(std::int32_t JewelId);
 
   // False, changing nothing, for an owned name or one without a row.
-  bool UnlockJewelTable(const std::string& Name);
+  [[nodiscard]] bool UnlockJewelTable(const std::string& Name);
   // False, changing nothing, for a name not owned. Unequips every jewel.
-  bool EquipJewelTable(const std::string& JewelTableType);
+  [[nodiscard]] bool EquipJewelTable(const std::string& JewelTableType);
   void DisattachExtraJewelTable();
 
-  bool OwnsJewelTable(const std::string& Name) const;
+  [[nodiscard]] bool OwnsJewelTable(const std::string& Name) const;
   static std::vector<std::string> AllJewelTableTypes();
 
   std::int32_t MergeCount = 0;
@@ -131,6 +131,7 @@ class JewelManager {
   AttributeMap attributes;  // not saved: the jewel contribution
 
  private:
+  void FillEquippedTable();
   std::shared_ptr<JewelItem> FindJewel(std::int32_t JewelId) const;
   std::int32_t EquippedCount(AttributeType type) const;
   // The other owned jewels with the model's marker.

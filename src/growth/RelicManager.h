@@ -70,11 +70,11 @@ class RelicObject {
   // A relic that has received all the debris it can use almost never comes up again.
   float RollWeight() const { return AccumulateDebris < UpgradeSumcost ? DebrisWeight : CappedWeight; }
 
-  bool CheckUnlockCondition() const { return !isUnlock && CurrentDebris >= UnlockCost; }
-  bool CheckUpgradeCondition() const;
+  [[nodiscard]] bool CheckUnlockCondition() const { return !isUnlock && CurrentDebris >= UnlockCost; }
+  [[nodiscard]] bool CheckUpgradeCondition() const;
   // Both change nothing when their condition fails.
-  bool Unlock();
-  bool Upgrade();
+  [[nodiscard]] bool Unlock();
+  [[nodiscard]] bool Upgrade();
 
   static constexpr float CappedWeight = 0.001f;
 
@@ -159,19 +159,19 @@ class RelicManager {
 
   // A slot index outside the unlocked slots, or a locked or unknown relic,
   // changes nothing; None empties the slot. True when the slot changed.
-  bool EquipRelic(RelicType relic, std::int32_t EIndex);
+  [[nodiscard]] bool EquipRelic(RelicType relic, std::int32_t EIndex);
   // The level and gem price of the next slot; none once all three are unlocked.
   std::optional<SlotPrice> NextSlotPrice() const;
   // Refused once all three are unlocked.
-  bool UnlockRelicSlot();
+  [[nodiscard]] bool UnlockRelicSlot();
 
   // Each pays first (a free roll, else a stone) and rolls nothing when the
   // payment is refused.
-  RollResult RollJuniorRelic(BaseDataManager& wallet);
-  RollResult RollSeniorRelic(BaseDataManager& wallet);
+  [[nodiscard]] RollResult RollJuniorRelic(BaseDataManager& wallet);
+  [[nodiscard]] RollResult RollSeniorRelic(BaseDataManager& wallet);
 
-  RollResult RollRelic(std::vector<GradeWeight> gradeWeights, float DoubleRate, float TribleRate);
-  RollResult RollRelic(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate);
+  [[nodiscard]] RollResult RollRelic(std::vector<GradeWeight> gradeWeights, float DoubleRate, float TribleRate);
+  [[nodiscard]] RollResult RollRelic(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate);
   // Picks an entry by weight, then a relic of its grade by weight, and
   // credits the entry's debris to that relic. Returns the picked entry's
   // index, and no relic when there are no entries or no relic of its grade.
@@ -198,7 +198,7 @@ class RelicManager {
   std::shared_ptr<RelicRollDailyInfo> TodayRelicInfo;
 
  private:
-  RollResult RollPaid(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate);
+  [[nodiscard]] RollResult RollPaid(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate);
   std::int32_t RollEntryCount(float gradeWeightSum, float DoubleRate, float TribleRate) const;
   RelicObject* PickRelicOfGrade(ItemGrade grade);
 };

@@ -60,7 +60,7 @@ class RuneObject {
 
   std::int32_t SubLevel() const { return Saturating::Add(CurOrder, Saturating::Mul(OrdersPerLevel, CurLevel)); }
   std::int32_t MaxSubLevel() const { return Saturating::Mul(OrdersPerLevel, MaxLevel); }
-  bool IsMaxLevel() const { return CurLevel >= MaxLevel; }
+  [[nodiscard]] bool IsMaxLevel() const { return CurLevel >= MaxLevel; }
   float HealthPlus() const { return baseHealthPlus + plusPerLevel * LevelProgress(); }
   float AttackPlus() const { return baseAttackPlus + plusPerLevel * LevelProgress(); }
   float DefensePlus() const { return baseDefensePlus + plusPerLevel * LevelProgress(); }
@@ -137,10 +137,10 @@ class RuneManager {
   Offer RollRuneInfoArray() const;
   std::int32_t NormalRefreshCost(const BaseDataManager& wallet) const;
   // None, and nothing changes, when the price cannot be paid.
-  std::optional<Offer> RuneNormalRefresh(BaseDataManager& wallet, std::int32_t PlayerLevel);
-  std::optional<Offer> RuneSpecialRefresh(BaseDataManager& wallet, std::int32_t PlayerLevel);
+  [[nodiscard]] std::optional<Offer> RuneNormalRefresh(BaseDataManager& wallet, std::int32_t PlayerLevel);
+  [[nodiscard]] std::optional<Offer> RuneSpecialRefresh(BaseDataManager& wallet, std::int32_t PlayerLevel);
   // None for an invalid or taken entry or too little debris.
-  std::shared_ptr<RuneObject> ExchangeRune(std::int32_t rollIndex, BaseDataManager& wallet);
+  [[nodiscard]] std::shared_ptr<RuneObject> ExchangeRune(std::int32_t rollIndex, BaseDataManager& wallet);
   static RuneObject TransformRuneDataToObject(const RuneInfoData& data);
   // The new rune with the next id, added to the owned runes.
   std::shared_ptr<RuneObject> GetRuneObjectByInfo(const RuneInfoData& data);
@@ -149,11 +149,11 @@ class RuneManager {
   std::shared_ptr<RuneObject> GetTargetRune(std::int32_t RuneId) const;
   std::shared_ptr<RuneObject> EquipRuneObject() const { return GetTargetRune(EquipRuneId); }
   // Shows its own tips when refused.
-  bool UpgradeRune(std::int32_t RuneId, BaseDataManager& wallet);
+  [[nodiscard]] bool UpgradeRune(std::int32_t RuneId, BaseDataManager& wallet);
   // The essence gained; 0 for an id without a rune.
   float BreakdownRunr(std::int32_t RuneId, BaseDataManager& wallet);
   // -1 unequips; another id without a rune changes nothing.
-  bool EquipRune(std::int32_t RuneId);
+  [[nodiscard]] bool EquipRune(std::int32_t RuneId);
 
   // ---- exploration
   RuneList ExploringRunes() const;
@@ -184,8 +184,8 @@ class RuneManager {
   RuneInfoMap Datas;  // not saved
 
  private:
-  bool CanExplore(std::int32_t RunesId) const;
-  bool IsExploring(std::int32_t RunesId) const;
+  [[nodiscard]] bool CanExplore(std::int32_t RunesId) const;
+  [[nodiscard]] bool IsExploring(std::int32_t RunesId) const;
   // Offer entries whose rune the table no longer has cannot be taken.
   void DropUnknownOffers();
 };

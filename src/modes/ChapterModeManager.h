@@ -17,8 +17,8 @@ class ChapterModeManager {
   // Level 1 with its team.
   static ChapterModeManager Default();
 
-  bool IsLastLevelInChapter() const { return levelID % LevelCountPerChapter == 0; }
-  bool IsLastLevelInMode() const;
+  [[nodiscard]] bool IsLastLevelInChapter() const { return levelID % LevelCountPerChapter == 0; }
+  [[nodiscard]] bool IsLastLevelInMode() const;
 
   Vandrel::QM::Core::RewardItemList GetCurLevelRewards() const;
   // Paid in addition at the last level of each chapter.
@@ -32,7 +32,7 @@ class ChapterModeManager {
   void LoadConfig(std::int32_t id);
   // Makes toLevel the current level with a fresh team; false, changing
   // nothing, for a level outside 1 to the last.
-  bool SetChapterLevel(std::int32_t toLevel);
+  [[nodiscard]] bool SetChapterLevel(std::int32_t toLevel);
 
   std::int32_t levelID = 1;
   std::vector<Vandrel::QM::Core::HeroAttributes> curLevelMonstersAttributes;

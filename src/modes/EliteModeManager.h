@@ -42,7 +42,7 @@ class EliteModeManager {
   static std::int32_t GetUnlockLvOfLevel(std::int32_t id);
 
   // Also starts a new day's count.
-  bool IsQuickWinEnabled(std::int32_t id);
+  [[nodiscard]] bool IsQuickWinEnabled(std::int32_t id);
   static Vandrel::QM::Core::RewardItemList GetFirstWinRewards(std::int32_t id);
   static Vandrel::QM::Core::RewardItemList GetQuickWinRewards(std::int32_t id);
   // A new team on every call.

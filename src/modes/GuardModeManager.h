@@ -34,7 +34,7 @@ class GuardModeManager {
   // The rewards of the level to fight; none when it was paid this week or
   // there is no level left.
   std::optional<Vandrel::QM::Core::RewardItemList> GetCurLevelRewards() const;
-  bool IsGetLevelReward(std::int32_t level) const;
+  [[nodiscard]] bool IsGetLevelReward(std::int32_t level) const;
   // A new team for the level to fight; the first call of the week takes
   // playerLv as the starting level. Empty once every level is won.
   std::vector<Vandrel::QM::Core::HeroAttributes> GetCurLevelMonstersAttributes(std::int32_t playerLv);
@@ -44,10 +44,10 @@ class GuardModeManager {
   void LoadNextLevel();
 
   // The week.
-  static bool IsInSameWeek(const DateTime& dtmS, const DateTime& dtmE);
+  [[nodiscard]] static bool IsInSameWeek(const DateTime& dtmS, const DateTime& dtmE);
   // False with the time left while the recorded week lasts; otherwise starts
   // the new week and is true.
-  bool NeedCheck(TimeSpan& leftTime);
+  [[nodiscard]] bool NeedCheck(TimeSpan& leftTime);
   void CheckTime();
   void ClearData();
   // A week saved as starting later than now (the clock was moved back) is
@@ -63,11 +63,11 @@ class GuardModeManager {
   // The paid re-roll of the pending offer, once per offer, announced even
   // when the gems are short. False when nothing was re-rolled; with no offer
   // pending or its re-roll used nothing happens at all.
-  bool RefreshSpecialAttributes(BaseDataManager& wallet);
+  [[nodiscard]] bool RefreshSpecialAttributes(BaseDataManager& wallet);
   // Keeps the chosen buff of the pending offer under changeLevel, the level
   // just won; false, changing nothing, for an index outside the pending offer
   // or another level.
-  bool ChangeBuff(std::int32_t buffIndex, std::int32_t changeLevel);
+  [[nodiscard]] bool ChangeBuff(std::int32_t buffIndex, std::int32_t changeLevel);
 
   Vandrel::QM::Core::AttributeMap GetBasicAllAttributes() const { return SumBuffs(addBasicAttributes); }
   Vandrel::QM::Core::AttributeMap GetSpecialAllAttributes() const { return SumBuffs(addSpecialAttributes); }
@@ -89,8 +89,8 @@ class GuardModeManager {
  private:
   enum class OfferKind { Basic, Special };
 
-  bool IsSpecialOffer() const;
-  static bool Pay(BaseDataManager& wallet);
+  [[nodiscard]] bool IsSpecialOffer() const;
+  [[nodiscard]] static bool Pay(BaseDataManager& wallet);
   // Rolls three buffs as the pending offer; only a free offer may be re-rolled.
   const std::vector<GuardBuffInfo>& RollOffer(OfferKind kind, bool paid);
   void AnnounceOffer() const;

@@ -236,9 +236,10 @@ HeroRoadClick HeroModeManager::ClickCell(const CellPos& cell, BaseDataManager& w
   }
   EnterRoom(cell);
   switch (CurrentRoomType()) {
-    case HeroRoadSlotType::buffSlot: ClearCurrentRoom(wallet); return HeroRoadClick::BuffTaken;
+    case HeroRoadSlotType::buffSlot: return ClearCurrentRoom(wallet) ? HeroRoadClick::BuffTaken : HeroRoadClick::Entered;
     case HeroRoadSlotType::randomRewardSlot:
-    case HeroRoadSlotType::treasureBox: ClearCurrentRoom(wallet); return HeroRoadClick::RewardTaken;
+    case HeroRoadSlotType::treasureBox:
+      return ClearCurrentRoom(wallet) ? HeroRoadClick::RewardTaken : HeroRoadClick::Entered;
     case HeroRoadSlotType::eliteSlot: return HeroRoadClick::EliteBattle;
     case HeroRoadSlotType::bossSlot: return HeroRoadClick::BossBattle;
     default: return HeroRoadClick::Entered;

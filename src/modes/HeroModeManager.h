@@ -92,28 +92,28 @@ class HeroModeManager {
   // be Difficulty, and takes the start's price. False, changing nothing, when
   // no start is possible, for another choice or difficulty, and with a tip
   // for a played choice or too few gems.
-  bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex, std::int32_t playerLv,
+  [[nodiscard]] bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex, std::int32_t playerLv,
                      BaseDataManager& wallet);
   // Takes the refresh's price, which must be costGem, and offers three new
   // difficulties. False, changing nothing, when no refresh is possible, for
   // another price, and with a tip for too few gems.
-  bool RefreshChoices(std::int32_t costGem, BaseDataManager& wallet);
+  [[nodiscard]] bool RefreshChoices(std::int32_t costGem, BaseDataManager& wallet);
   // An unresolved orthogonal neighbour on the map (or the current cell, when
   // unresolved).
-  bool HeroRoadCanReach(const CellPos& axis) const;
+  [[nodiscard]] bool HeroRoadCanReach(const CellPos& axis) const;
   // Enters the room the click rules allow, with a free step when it moves;
   // false, changing nothing, otherwise.
-  bool EnterSpace(const CellPos& cell);
+  [[nodiscard]] bool EnterSpace(const CellPos& cell);
   // A click on a map cell: enters it when allowed, resolving a buff or
   // reward room at once.
   HeroRoadClick ClickCell(const CellPos& cell, BaseDataManager& wallet);
   // Takes StepGemCost gems for one more free step; false with a tip, changing
   // nothing, when the gems are short, and false without a run.
-  bool OnGemBuyRoadCount(BaseDataManager& wallet);
+  [[nodiscard]] bool OnGemBuyRoadCount(BaseDataManager& wallet);
   // Grants the current room's bonus or reward, resolves it and ends the run
   // after the boss. False, changing nothing, without a run or when the room
   // is resolved already.
-  bool ClearCurrentRoom(BaseDataManager& wallet);
+  [[nodiscard]] bool ClearCurrentRoom(BaseDataManager& wallet);
   void HeroRoadEnd() { Content.reset(); }
 
   // After loading: rebuilds the unsaved parts of a run in progress. A run the
@@ -131,7 +131,7 @@ class HeroModeManager {
   EnterCheck CheckEnter(const CellPos& cell) const;
   // Today's counters; a fresh day's while the record is missing or stale.
   DailyHeroRoadInfo TodayCounters() const;
-  static bool IsChoiceIndex(std::int32_t index) { return index >= 0 && index < ChoiceCount; }
+  [[nodiscard]] static bool IsChoiceIndex(std::int32_t index) { return index >= 0 && index < ChoiceCount; }
   std::vector<HeroAttributes> EightElites() const;
 };
 

@@ -55,8 +55,8 @@ class HeroRoadContent {
 
   // notInit for a cell that is not on the map.
   HeroRoadSlotType RoomType(const CellPos& cell) const;
-  bool IsOnMap(const CellPos& cell) const { return HeroRoad.contains(cell); }
-  bool IsFinished(const CellPos& cell) const;
+  [[nodiscard]] bool IsOnMap(const CellPos& cell) const { return HeroRoad.contains(cell); }
+  [[nodiscard]] bool IsFinished(const CellPos& cell) const;
 
   // Saved.
   std::int32_t LevelDifficuty = 0;

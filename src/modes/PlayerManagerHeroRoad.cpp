@@ -68,4 +68,5 @@ bool PlayerManager::BuyRoadCount() { return heroModeManager->OnGemBuyRoadCount(*
 
 // The hero road screen calls it when a won room battle is claimed; a
 // resolved room pays nothing again.
-void PlayerManager::OnHeroRoadRoomClear() { heroModeManager->ClearCurrentRoom(*baseDataManager); }
+// The screen and the event may both ask after one win: the room pays once.
+void PlayerManager::OnHeroRoadRoomClear() { static_cast<void>(heroModeManager->ClearCurrentRoom(*baseDataManager)); }

@@ -62,7 +62,7 @@ class SimPVPManager {
   std::shared_ptr<FakePlayer> ChallengingPlayer;
 
   // One the ladder could have made: a level on the ladder, a focus it gives.
-  static bool IsPossibleOpponent(const FakePlayer& opponent);
+  [[nodiscard]] static bool IsPossibleOpponent(const FakePlayer& opponent);
 
  private:
   std::vector<std::int32_t> ChallengeWindowIds() const;

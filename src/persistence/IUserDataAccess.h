@@ -19,7 +19,7 @@ std::string RecordJsonText(const T& record) {
 }
 
 // The JSON of a record file's text; nullopt when it is not a JSON object.
-std::optional<Json> ParseRecordText(std::string_view text);
+[[nodiscard]] std::optional<Json> ParseRecordText(std::string_view text);
 
 // What a record file holds, read without changing anything.
 struct RecordFile {
@@ -91,9 +91,9 @@ class IUserDataAccess {
   // hold the record (that file is kept aside first). dataObj is only changed
   // when a record was read; then fileText, when given, holds the file's text.
   template <class T>
-  bool LoadManagerData(T& dataObj, const std::string& keyName, std::string* fileText = nullptr);
+  [[nodiscard]] bool LoadManagerData(T& dataObj, const std::string& keyName, std::string* fileText = nullptr);
   template <class T>
-  bool LoadBasicObjectData(T& dataObj, const std::string& keyName) {
+  [[nodiscard]] bool LoadBasicObjectData(T& dataObj, const std::string& keyName) {
     return LoadManagerData(dataObj, keyName);
   }
   template <class T>
@@ -114,15 +114,15 @@ class IUserDataAccess {
   // Where the records' files are, and a record's file (for messages).
   virtual std::string FolderPath() const = 0;
   virtual std::string GetPathByKeyName(const std::string& keyName) const = 0;
-  virtual RecordFile ReadRecordFile(const std::string& keyName) = 0;
+  [[nodiscard]] virtual RecordFile ReadRecordFile(const std::string& keyName) = 0;
   // The record file's text; nullopt when there is no file or it holds nothing
   // (a damaged one, or one that cannot be opened, is kept aside first).
-  virtual std::optional<std::string> ReadRecordText(const std::string& keyName) = 0;
+  [[nodiscard]] virtual std::optional<std::string> ReadRecordText(const std::string& keyName) = 0;
   // Whether the save key is the one the saves were written with, as the key
   // check beside them says; none for a folder without one.
-  virtual std::optional<bool> KeyMatches() = 0;
+  [[nodiscard]] virtual std::optional<bool> KeyMatches() = 0;
   // Writes the key check of the save key; false when it could not be written.
-  virtual bool WriteKeyCheck() = 0;
+  [[nodiscard]] virtual bool WriteKeyCheck() = 0;
   // Moves a file that does not hold its record out of the way of the default
   // that will replace it, and logs why.
   virtual void KeepUnreadable(const std::string& keyName, const std::string& reason) = 0;

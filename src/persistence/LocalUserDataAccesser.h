@@ -56,7 +56,7 @@ class LocalUserDataAccesser final : public IUserDataAccess {
  private:
   explicit LocalUserDataAccesser(std::optional<int> serverID);
   std::string EncodeRecord(const std::string& text) const;
-  bool FlushNow() const;
+  [[nodiscard]] bool FlushNow() const;
   // The file work of one save, on the writer's thread: nothing here may log
   // or touch the engine.
   WriteReport WriteFiles(const RecordTexts& records, bool flush) const;

@@ -28,4 +28,4 @@ SaveCryptoSettings LoadSaveCryptoSettings();
 
 // Strict Base64 with padding; nullopt unless the text is exactly the encoding
 // of expectedBytes bytes.
-std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text, std::size_t expectedBytes);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text, std::size_t expectedBytes);

@@ -63,16 +63,16 @@ class TreasureManager {
   Vandrel::QM::Core::ItemGrade GenRandomGrade() const;
   // A hero of a random class at the player's level; nullptr if the class
   // list yields no hero.
-  std::shared_ptr<Vandrel::QM::Core::Item> GenRandomItem(std::int32_t playerLv) const;
-  std::shared_ptr<Vandrel::QM::Core::Item> OpenChest(std::int32_t playerLv) const { return GenRandomItem(playerLv); }
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> GenRandomItem(std::int32_t playerLv) const;
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> OpenChest(std::int32_t playerLv) const { return GenRandomItem(playerLv); }
 
-  bool CanTreasureUpgrade() const;
+  [[nodiscard]] bool CanTreasureUpgrade() const;
   // Buys one order with coins; refused when the coins are short, every order
   // is bought, an upgrade runs or the level is the highest.
-  bool PurchaseTreasureOrder(BaseDataManager& wallet);
+  [[nodiscard]] bool PurchaseTreasureOrder(BaseDataManager& wallet);
   // Starts the upgrade once every order is bought; refused at the highest
   // level and while an upgrade runs.
-  bool UpgradeTreasure();
+  [[nodiscard]] bool UpgradeTreasure();
   // Spends up to costBooster boosters on the running upgrade, never more than
   // it needs; nothing happens unless they could be taken.
   void SpeedUpUpgradeTime(std::int32_t costBooster, BaseDataManager& wallet);
@@ -81,7 +81,7 @@ class TreasureManager {
 
   // Once per second: finishes an upgrade whose time has run out; true when it
   // did (only then does a saved field change).
-  bool Update(float deltaTime);
+  [[nodiscard]] bool Update(float deltaTime);
 
   std::int32_t treasureLv = 1;
   std::map<Vandrel::QM::Core::ItemGrade, GradeRange> genGradeDict;

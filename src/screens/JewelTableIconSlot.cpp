@@ -6,7 +6,7 @@
 
 JewelTableIconSlot::JewelTableIconSlot(const std::string& tableName)
     : table(tableName), iconPath(IconPath(tableName)) {
-  table.FillData();
+  static_cast<void>(table.FillData());  // its name comes from the table's own rows
   nameText = GradeNameText(LanguageSetting::GetString(table.NameKey()), table.Grade);
   gradeFramePath = ItemVsItem::GradeFramePath(table.Grade);
   costText = std::to_string(table.UnlockCost);

@@ -11,7 +11,7 @@ class PVPPlayerChallengeUIItem {
   void SetInfo(std::shared_ptr<FakePlayer> opponent);
   // The challenge: one arena entry for a battle against this opponent; true
   // when the battle is to start, false (nothing changed) without an entry.
-  bool OnChallengeBtnClick();
+  [[nodiscard]] bool OnChallengeBtnClick();
 
   bool shown = false;
   std::string headPath;

@@ -72,7 +72,9 @@ class JewelTest : public TableOverrideTest {
   }
   // Owns and equips a table without paying for it.
   void SwitchTable(const std::string& name) {
-    Manager().UnlockJewelTable(name);
+    if (!Manager().OwnsJewelTable(name)) {
+      ASSERT_TRUE(Manager().UnlockJewelTable(name));
+    }
     ASSERT_TRUE(Player().EquipJewelTable(name));
   }
   std::vector<std::int32_t> EquippedIds() {

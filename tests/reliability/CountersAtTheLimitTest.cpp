@@ -68,6 +68,6 @@ TEST_F(CountersAtTheLimitTest, CountsOfThingsDoneStopAtTheLimit) {
 
   RelicManager& relics = *player->relicManager;
   relics.DrawCount = kMax;
-  relics.RollRelic(std::vector<RelicManager::GradeWeight>{{ItemGrade::A, 1.0f}}, 0.0f, 0.0f);
+  ASSERT_FALSE(relics.RollRelic(std::vector<RelicManager::GradeWeight>{{ItemGrade::A, 1.0f}}, 0.0f, 0.0f).empty());
   EXPECT_EQ(player->RelicRollCount(), kMax);
 }

@@ -322,7 +322,7 @@ TEST_F(JewelScreenTest, TheBuyListHidesTablesAboveThePlayersLevelAndBuyingCharge
 
 TEST_F(JewelScreenTest, EquippingATableEmptiesTheBoardOfTheNewTable) {
   AddJewels(AttributeType::Attack, ItemGrade::A, 0, 2, true);
-  player->jewelManager->UnlockJewelTable("Balance_B");
+  ASSERT_TRUE(player->jewelManager->UnlockJewelTable("Balance_B"));
   Open().ChangeSubPanel(JewelSubPanelType::ChangeJewelTables);
   ASSERT_EQ(panel->changeTables.size(), 2u);
   EXPECT_TRUE(panel->changeTables[0]->isSelected);
