@@ -115,7 +115,8 @@ class HomeScreen final : public ui::Screen {
       ui::DrawMaterialCounter(ui, {x, 56, 134, 36}, *counter);
       x += 144;
     }
-    if (ui.Button({426, 14, 104, 34}, home_.settingsText, {.kind = ui::ButtonKind::Grey, .size = ui::kSmall})) {
+    if (ui.Button({426, 14, 104, 34}, home_.settingsText,
+                  {.kind = ui::ButtonKind::Grey, .size = ui::kSmall, .id = "settings"})) {
       home_.OnSettingsBtnClick();
     }
   }
@@ -123,7 +124,7 @@ class HomeScreen final : public ui::Screen {
   void DrawEquipmentView(ui::Ui& ui) {
     for (std::size_t i = 0; i < home_.heroSlots.size(); ++i) {
       DrawHeroSlot(ui, {10 + 131.0f * static_cast<float>(i % 4), 192 + 126.0f * static_cast<float>(i / 4), 124, 120},
-                   *home_.heroSlots[i]);
+                   *home_.heroSlots[i], i);
     }
     home_.teamAttributes.FollowLanguage();
     ui::DrawTeamAttributes(ui, {10, 448, 520, 84}, home_.teamAttributes);
@@ -137,7 +138,7 @@ class HomeScreen final : public ui::Screen {
   }
 
   // An equipped slot is findable by its class name.
-  void DrawHeroSlot(ui::Ui& ui, ui::Rect r, ItemUILogic& slot) {
+  void DrawHeroSlot(ui::Ui& ui, ui::Rect r, ItemUILogic& slot, std::size_t index) {
     Card(ui, r);
     const ui::Rect frame{r.x + (r.w - 76) * 0.5f, r.y + 6, 76, 76};
     if (slot.hasItem) {
@@ -150,12 +151,13 @@ class HomeScreen final : public ui::Screen {
       ui.Text({r.x, r.y + 90, r.w, 22}, slot.classNameText,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
-    if (ui.Tap(r, "slot" + slot.classText, slot.hasItem ? slot.classNameText : std::string())) slot.OnClick();
+    if (ui.Tap(r, "slot:" + std::to_string(index), slot.hasItem ? slot.classNameText : std::string())) slot.OnClick();
   }
 
   void DrawFeatureTile(ui::Ui& ui, ui::Rect r, ItemUILogic& tile) {
     if (ui.Item(r, tile.nameText, {.back = ui::theme::kPanel, .sound = Vandrel::QM::Core::AudioType::Click,
-                                   .size = ui::kSmall, .align = ui::Align::Right})) {
+                                   .size = ui::kSmall, .align = ui::Align::Right,
+                                   .id = "tile" + std::to_string(static_cast<int>(*tile.feature))})) {
       tile.OnClick();
     }
     ui.Picture({r.x + 6, r.y + 8, 44, 44}, ClientPictures::Feature(*tile.feature), {.grey = !tile.isUnlocked});
@@ -193,7 +195,8 @@ class HomeScreen final : public ui::Screen {
       ui.Text({upgrade.x - 8, upgrade.Bottom() + 4, upgrade.w + 16, 24}, home_.ChestUpgradeTimeText(),
               {.size = ui::kSmall, .color = ui::theme::kGold, .align = ui::Align::Center});
     }
-    if (home_.autoOpenBtnShown && ui.Button({384, 680, 140, 52}, home_.autoText, {.kind = ui::ButtonKind::Blue})) {
+    if (home_.autoOpenBtnShown &&
+        ui.Button({384, 680, 140, 52}, home_.autoText, {.kind = ui::ButtonKind::Blue, .id = "auto-open"})) {
       home_.OnAutoOpenBtnClick();
     }
     DrawAutoResult(ui);
@@ -321,7 +324,7 @@ class HomePopups final : public ui::Screen {
                           96, 60};
       if (ui.Item(cell, EnumText(grades[i]),
                   {.selected = grades[i] == panel.itemGrade, .sound = Vandrel::QM::Core::AudioType::Click,
-                   .size = ui::kLarge})) {
+                   .size = ui::kLarge, .id = "grade:" + std::to_string(i)})) {
         panel.OnGradeClick(grades[i]);
       }
       ui.Fill({cell.x + 12, cell.Bottom() - 10, cell.w - 24, 5}, ui::GradeColor(grades[i]), 2);
@@ -333,7 +336,7 @@ class HomePopups final : public ui::Screen {
                   {.kind = ui::ButtonKind::Green, .size = ui::kLarge})) {
       panel.OnComfirmClick();
     }
-    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40})) panel.Hide();
+    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40}, "autobox-close")) panel.Hide();
   }
 
   void DrawItemInfo(ui::Ui& ui, ItemAttributesUIControl& detail) {
@@ -348,9 +351,10 @@ class HomePopups final : public ui::Screen {
       const ui::Rect row{r.x + 24, r.y + 390 + 56.0f * static_cast<float>(i), r.w - 48, 48};
       ui.Fill(row, ui::theme::kPanelLight, 8);
       ui.Text({row.x + 12, row.y, row.w - 70, row.h}, detail.skills[i].nameText);
-      ui::HintButton(ui, {row.Right() - 46, row.y + 4, 40, 40}, detail.skills[i].hint);
+      ui::HintButton(ui, {row.Right() - 46, row.y + 4, 40, 40}, detail.skills[i].hint,
+                     "skill-hint:" + std::to_string(i));
     }
-    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40})) detail.OnCloseBtnClick();
+    if (ui.CloseButton({r.Right() - 48, r.y + 8, 40, 40}, "hero-close")) detail.OnCloseBtnClick();
   }
 
   void DrawWelcomeBack(ui::Ui& ui, WelcomeBackPanel& panel) {
@@ -392,7 +396,9 @@ class HomePopups final : public ui::Screen {
     for (std::size_t i = 0; i < settings.languages.size(); ++i) {
       const auto& choice = settings.languages[i];
       const ui::Rect row{r.x + 30, r.y + 182 + 52.0f * static_cast<float>(i), r.w - 60, 44};
-      if (ui.Item(row, choice.name, {.selected = choice.marked, .sound = Vandrel::QM::Core::AudioType::Click})) {
+      if (ui.Item(row, choice.name,
+                  {.selected = choice.marked, .sound = Vandrel::QM::Core::AudioType::Click,
+                   .id = "language:" + std::to_string(i)})) {
         settings.OnLanguageClick(choice.language);
       }
     }
@@ -401,7 +407,7 @@ class HomePopups final : public ui::Screen {
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (ui.Button({r.x + (r.w - 160) * 0.5f, r.Bottom() - 62, 160, 48}, settings.closeText,
-                  {.kind = ui::ButtonKind::Grey, .sound = Vandrel::QM::Core::AudioType::Close})) {
+                  {.kind = ui::ButtonKind::Grey, .sound = Vandrel::QM::Core::AudioType::Close, .id = "settings-close"})) {
       settings.OnCloseClick();
     }
   }

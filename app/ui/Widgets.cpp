@@ -109,7 +109,7 @@ void DrawTeamAttributesDetail(Ui& ui, AttributesUIControl& panel) {
     const Rect line{popup.x + 24, popup.y + 60 + 40 * static_cast<float>(i), popup.w - 48, 36};
     DrawNameValue(ui, line, row.name, row.value, {.color = theme::kTextDim});
   }
-  if (ui.CloseButton({popup.Right() - 44, popup.y + 8, 36, 36})) panel.OnDetailCloseClick();
+  if (ui.CloseButton({popup.Right() - 44, popup.y + 8, 36, 36}, "attributes-close")) panel.OnDetailCloseClick();
 }
 
 void DrawMaterialCounter(Ui& ui, Rect r, const MaterialListener& counter) {

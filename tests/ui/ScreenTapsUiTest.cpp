@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,12 +8,13 @@
 
 namespace {
 
-// One script per registered screen, named after it: it opens the screen for a
-// late-game player (every feature open and affordable), taps every button the
-// screen draws, checks what each tap changed and ends with "check-taps NAME".
+// The scripts of tests/ui/scripts/screens, one per screen (Home's also covers
+// its pop-ups): each opens its screen for a late-game player (every feature
+// open and affordable), taps every button the screen draws, checks what each
+// tap changed and ends with "check-taps SCREEN" for each screen it covers.
 const std::filesystem::path kScreenScripts = CHESTBOUND_SOURCE_DIR "/tests/ui/scripts/screens";
 
-std::vector<std::string> ScriptedScreens() {
+std::vector<std::string> Scripts() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(kScreenScripts)) {
     if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
@@ -23,11 +23,14 @@ std::vector<std::string> ScriptedScreens() {
   return names;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The screens a script's check-taps lines name.
+std::vector<std::string> CheckedScreens(const std::filesystem::path& script) {
+  std::vector<std::string> screens;
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("check-taps ")) screens.push_back(line.substr(line.find(' ') + 1));
+  }
+  return screens;
 }
 
 class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterface<std::string> {
@@ -63,24 +66,28 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
 
 TEST_P(ScreenTapsUiTest, EveryButtonOfTheScreenDoesWhatItSays) {
   const std::filesystem::path script = kScreenScripts / (GetParam() + ".txt");
-  ASSERT_NE(ReadFile(script).find("\ncheck-taps " + GetParam() + "\n"), std::string::npos)
+  const auto checked = CheckedScreens(script);
+  ASSERT_NE(std::find(checked.begin(), checked.end(), GetParam()), checked.end())
       << script << " must end by checking that every button of " << GetParam() << " was tapped";
   const CliRun run = RunScript(script.string(), "--time \"2026-01-05 10:00:00\"");
   EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(ScriptedScreens()),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripts()),
                          [](const auto& info) { return info.param; });
 
 // Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Guide", "Home", "HomePopups", "LevelUpBanner", "Widgets"};
+const char* const kUnscripted[] = {"Guide", "LevelUpBanner", "Widgets"};
 
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;
-  for (const std::string& name : ScriptedScreens()) names += " " + name;
+  for (const std::string& script : Scripts()) {
+    for (const std::string& screen : CheckedScreens(kScreenScripts / (script + ".txt"))) names += " " + screen;
+  }
   for (const char* name : kUnscripted) names += std::string(" ") + name;
   const CliRun run = RunScript(WriteScript("frames 1\nexpect-screens" + names + "\nquit\n"));
-  EXPECT_EQ(run.exitCode, 0) << "scripts in " << kScreenScripts << " for:" << names << "\n" << run.err;
+  EXPECT_EQ(run.exitCode, 0) << "the scripts of " << kScreenScripts << " check the taps of:" << names << "\n"
+                             << run.err;
 }
 
 }  // namespace

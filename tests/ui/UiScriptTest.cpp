@@ -38,7 +38,7 @@ TEST_F(UiScriptTest, AFailingCommandNamesItsLineAndWhatItLookedFor) {
       {"frames 1\nfrobnicate 3\n", "script.txt:2: unknown command \"frobnicate\""},
       {"wait soon\n", "script.txt:1: expected: wait SECONDS"},
       // A button drawn but never tapped, a count that did not change as said, a screen list that is not the registry's.
-      {"click-text Start\nwait 2\ncheck-taps Home\n", "script.txt:3: check-taps: drawn but never tapped: + Badges"},
+      {"click-text Start\nwait 2\ncheck-taps Home\n", "script.txt:3: check-taps: drawn but never tapped: + chest claim"},
       {"click-text Start\nwait 2\ncount level 40 48\nexpect-change level +1\n",
        "script.txt:4: expect-change: level is 1, expected 2 (was 1)"},
       {"frames 1\nexpect-screens Boot Home\n", "script.txt:2: expect-screens: the registered screens are Adventure Badge"},
