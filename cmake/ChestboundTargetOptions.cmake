@@ -1,7 +1,7 @@
 # Flags for the project's own targets only: a consumer's targets and the
 # dependencies keep the flags their own builds chose.
 function(chestbound_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsign-conversion)
   if(CHESTBOUND_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -111,7 +111,7 @@ std::optional<double> ParseDouble(std::string_view text) {
 class TableChecker {
  public:
   std::vector<ConfigError> Run() {
-    for (int i = 0; i < ConfigLoader::TableCount; ++i) tables_[i] = Load(static_cast<TableId>(i));
+    for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i] = Load(static_cast<TableId>(i));
     ForTable(TableId::HeroBaseAttributes, &TableChecker::CheckHeroBaseAttributes);
     ForTable(TableId::TreasureAttributes, &TableChecker::CheckTreasure);
     ForTable(TableId::ChapterMonsters, &TableChecker::CheckChapterMonsters);
@@ -159,7 +159,7 @@ class TableChecker {
     return table ? *table : nullptr;
   }
 
-  const ConfigTable* Loaded(TableId id) const { return tables_[static_cast<int>(id)]; }
+  const ConfigTable* Loaded(TableId id) const { return tables_[static_cast<std::size_t>(id)]; }
 
   void ForTable(TableId id, void (TableChecker::*check)(const ConfigTable&)) {
     if (const ConfigTable* table = Loaded(id)) (this->*check)(*table);

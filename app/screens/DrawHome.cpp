@@ -249,7 +249,7 @@ class HomeScreen final : public ui::Screen {
 
   // Opens the screen of the function shown and closes the others.
   void SyncFunctionScreens() {
-    for (int i = 0; i < HomeUIControl::FunctionCount; ++i) {
+    for (std::size_t i = 0; i < HomeUIControl::FunctionCount; ++i) {
       const std::string name = kFunctionScreens[i];
       if (name.empty() || !ui::IsRegistered(name)) continue;
       const bool shown = home_.functionNodeShown[i];

@@ -69,7 +69,7 @@ class TreasureUpgradeScreen final : public ui::Screen {
     ui.Text({r.x + 100, r.y + 4, column, 28}, state.currentLevelText, {.size = ui::kSmall, .align = ui::Align::Center});
     ui.Text({r.x + 100 + column, r.y + 4, column, 28}, state.nextLevelText,
             {.size = ui::kSmall, .color = ui::theme::kGold, .align = ui::Align::Center});
-    for (int i = 0; i < TreasureUpgradeUIControl::GradeCount; ++i) {
+    for (std::size_t i = 0; i < TreasureUpgradeUIControl::GradeCount; ++i) {
       const float y = r.y + 36 + 32.0f * static_cast<float>(i);
       const auto grade = static_cast<ItemGrade>(i + 1);
       ui.Text({r.x + 10, y, 90, 30}, Vandrel::QM::Core::EnumText(grade), {.color = ui::GradeColor(grade)});

@@ -18,8 +18,8 @@ constexpr float kDragThreshold = 12.0f;
 
 std::uint64_t Hash(std::uint64_t seed, std::string_view text) {
   std::uint64_t h = seed ^ 0xcbf29ce484222325ULL;
-  for (const unsigned char c : text) {
-    h ^= c;
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
     h *= 0x100000001b3ULL;
   }
   return h == 0 ? 1 : h;
@@ -78,10 +78,10 @@ std::string TappableFamily(std::string_view name) {
 
 // ---- Input
 
-void Ui::PointerDown(ImVec2 p) { events_.push_back({PointerEvent::Down, p}); }
-void Ui::PointerMove(ImVec2 p) { events_.push_back({PointerEvent::Move, p}); }
-void Ui::PointerUp(ImVec2 p) { events_.push_back({PointerEvent::Up, p}); }
-void Ui::Wheel(ImVec2 p, float dy) { events_.push_back({PointerEvent::WheelTurn, p, dy}); }
+void Ui::PointerDown(ImVec2 p) { events_.push_back({PointerEvent::Kind::Down, p}); }
+void Ui::PointerMove(ImVec2 p) { events_.push_back({PointerEvent::Kind::Move, p}); }
+void Ui::PointerUp(ImVec2 p) { events_.push_back({PointerEvent::Kind::Up, p}); }
+void Ui::Wheel(ImVec2 p, float dy) { events_.push_back({PointerEvent::Kind::WheelTurn, p, dy}); }
 
 std::uint64_t Ui::TopHit(ImVec2 p) const {
   for (auto it = lastHits_.rbegin(); it != lastHits_.rend(); ++it) {
@@ -103,7 +103,7 @@ void Ui::ApplyEvents() {
   releasedThisFrame_ = false;
   for (const PointerEvent& e : events_) {
     switch (e.kind) {
-      case PointerEvent::Down:
+      case PointerEvent::Kind::Down:
         pointer_ = pressPos_ = e.p;
         down_ = true;
         dragging_ = false;
@@ -111,12 +111,12 @@ void Ui::ApplyEvents() {
         pressedId_ = TopHit(e.p);
         dragScroll_ = TopScroll(e.p);
         break;
-      case PointerEvent::Move:
+      case PointerEvent::Kind::Move:
         if (down_ && !dragging_ && Distance(e.p, pressPos_) > kDragThreshold) dragging_ = true;
         if (down_ && dragging_ && dragScroll_ != 0) scrollOffsets_[dragScroll_] -= e.p.y - pointer_.y;
         pointer_ = e.p;
         break;
-      case PointerEvent::Up:
+      case PointerEvent::Kind::Up:
         if (down_ && !dragging_ && Distance(e.p, pressPos_) <= kDragThreshold && pressedId_ != 0 &&
             TopHit(e.p) == pressedId_) {
           tappedId_ = pressedId_;
@@ -127,7 +127,7 @@ void Ui::ApplyEvents() {
         dragging_ = false;
         pressedId_ = 0;
         break;
-      case PointerEvent::WheelTurn:
+      case PointerEvent::Kind::WheelTurn:
         if (const std::uint64_t scroll = TopScroll(e.p); scroll != 0) scrollOffsets_[scroll] -= e.wheel * 60.0f;
         break;
     }

@@ -234,7 +234,7 @@ class Ui {
     Rect rect;
   };
   struct PointerEvent {
-    enum Kind { Down, Move, Up, WheelTurn } kind;
+    enum class Kind { Down, Move, Up, WheelTurn } kind;
     ImVec2 p;
     float wheel = 0.0f;
   };

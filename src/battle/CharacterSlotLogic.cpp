@@ -37,18 +37,19 @@ const Vandrel::QM::Core::AttributeMap& TeamAttributes() {
 
 }  // namespace
 
-CharacterSlotLogic::CharacterSlotLogic(UIBattleDirector& director, int place) : place(place), director_(director) {}
+CharacterSlotLogic::CharacterSlotLogic(UIBattleDirector& director, int slotPlace)
+    : place(slotPlace), director_(director) {}
 
 // --- Set-up ----------------------------------------------------------------------
 
-void CharacterSlotLogic::Initialize(const HeroAttributes& ha, std::string iconName, bool isPlayerTeam, bool isBoss) {
+void CharacterSlotLogic::Initialize(const HeroAttributes& ha, std::string icon, bool playerTeam, bool boss) {
   heroAttributes = ha;
   normalAttack = heroAttributes.NormalAttack();
   classSkill = heroAttributes.ClassSkill();
-  this->iconName = std::move(iconName);
-  this->isPlayerTeam = isPlayerTeam;
-  this->isBoss = isBoss;
-  if (isPlayerTeam) {
+  iconName = std::move(icon);
+  isPlayerTeam = playerTeam;
+  isBoss = boss;
+  if (playerTeam) {
     battleCalcer = std::make_unique<BattleCalculater>(TeamAttributes());
     battleCalcer->SetBaseAttributes(heroAttributes);
   } else {

@@ -39,11 +39,11 @@ class CharacterSlotLogic {
   static constexpr const char* MagicDamageColor = "#0000FF";
 
   // place: the anchor it stands at (a hero's class - 1, an enemy's row index).
-  CharacterSlotLogic(UIBattleDirector& director, int place);
+  CharacterSlotLogic(UIBattleDirector& director, int slotPlace);
   CharacterSlotLogic(const CharacterSlotLogic&) = delete;
   CharacterSlotLogic& operator=(const CharacterSlotLogic&) = delete;
 
-  void Initialize(const Vandrel::QM::Core::HeroAttributes& ha, std::string iconName, bool isPlayerTeam, bool isBoss);
+  void Initialize(const Vandrel::QM::Core::HeroAttributes& ha, std::string icon, bool playerTeam, bool boss);
 
   // (Re)starts the attack loop and the battle-info loop.
   void StartAttack();

@@ -33,14 +33,14 @@ UIBattleDirector::~UIBattleDirector() {
 
 // --- Set-up ----------------------------------------------------------------------
 
-void UIBattleDirector::Initialize(BattleMode battleMode) {
+void UIBattleDirector::Initialize(BattleMode mode) {
   timers_.CancelAll();
   DestroySlotObjs();
   EventCenter::Broadcast(EGameEvent::eGameEvent_EnterBattle);
   EventCenter::Broadcast(EGameEvent::eGameEvent_PlaySound, AudioType::Battle);
-  this->battleMode = battleMode;
-  rules_ = modeRules(battleMode);
-  backgroundName = EnumText(battleMode);
+  battleMode = mode;
+  rules_ = modeRules(mode);
+  backgroundName = EnumText(mode);
   battleResult.Hide();
   shownOutcome.reset();
   isGridEnabled = true;
@@ -57,7 +57,7 @@ void UIBattleDirector::Initialize(BattleMode battleMode) {
   }
   // The mode must supply enemies: without any nothing would end the fight.
   if (enemyCharacters.empty()) {
-    GameLog::LogError("battle of " + EnumText(battleMode) + " has no enemy: it is lost at once");
+    GameLog::LogError("battle of " + EnumText(mode) + " has no enemy: it is lost at once");
     OnBattleOver(false);
     return;
   }

@@ -39,7 +39,7 @@ class UIBattleDirector {
 
   // Builds a battle of the mode and schedules its start; the caller shows
   // the battle screen first.
-  void Initialize(BattleMode battleMode);
+  void Initialize(BattleMode mode);
   void StartBattle();
   void DisableGrid();
 

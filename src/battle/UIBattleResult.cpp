@@ -34,21 +34,21 @@ bool IsHeroRoad(BattleMode battleMode) {
 
 }  // namespace
 
-void UIBattleResult::Initialize(BattleMode battleMode, bool isWin, const RewardItemList& rewardItemList) {
+void UIBattleResult::Initialize(BattleMode mode, bool won, const RewardItemList& rewards) {
   StopCountdown();
-  this->battleMode = battleMode;
-  this->isWin = isWin;
-  this->rewardItemList = rewardItemList;
+  battleMode = mode;
+  isWin = won;
+  rewardItemList = rewards;
   rewardItems.clear();
   isShown = true;
   isNextButtonShown = false;
-  if (!isWin) {
+  if (!won) {
     isRewardsAreaShown = isClaimButtonShown = false;
     isExitButtonShown = true;
-    if (IsHeroRoad(battleMode)) EventCenter::Broadcast(EGameEvent::eGameEvent_HeroRoadModeLevelFail);
+    if (IsHeroRoad(mode)) EventCenter::Broadcast(EGameEvent::eGameEvent_HeroRoadModeLevelFail);
     return;
   }
-  if (battleMode == BattleMode::ChapterMode && director_.Rules().HasNextBattle()) {
+  if (mode == BattleMode::ChapterMode && director_.Rules().HasNextBattle()) {
     isNextButtonShown = true;
     nextButtonText = LanguageSetting::GetString(NextBattleKey);
     if (director_.Rules().AutoEntersNextBattle()) AutoEnterNextBattle();

@@ -21,8 +21,7 @@ class UIBattleResult {
 
   explicit UIBattleResult(UIBattleDirector& director) : director_(director) {}
 
-  void Initialize(Vandrel::QM::Core::BattleMode battleMode, bool isWin,
-                  const Vandrel::QM::Core::RewardItemList& rewardItemList);
+  void Initialize(Vandrel::QM::Core::BattleMode mode, bool won, const Vandrel::QM::Core::RewardItemList& rewards);
   // The buttons; each refuses while it is not shown.
   void ClaimReward();
   void NextBattle();

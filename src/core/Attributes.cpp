@@ -30,14 +30,14 @@ CharacterAttributes::DodgeChanceLimitSource& DodgeLimitSource() {
 
 // ---- Skill
 
-Skill::Skill(SkillType skillType) : skillType(skillType) {
-  const ConfigRow& row = ConfigLoader::GetSkillsCfgDict(skillType);
+Skill::Skill(SkillType type) : skillType(type) {
+  const ConfigRow& row = ConfigLoader::GetSkillsCfgDict(type);
   cdTime = row.Float("cdTime");
   if (!(cdTime > 0.0f)) row.Fail("cdTime", "the cool-down must be above 0");
   parameters = row.ReadList<float>("parameters");
-  if (parameters.size() < ParameterCount(skillType)) {
-    row.Fail("parameters", fmt::format("the skill reads {} parameters, the cell holds {}", ParameterCount(skillType),
-                                       parameters.size()));
+  if (parameters.size() < ParameterCount(type)) {
+    row.Fail("parameters",
+             fmt::format("the skill reads {} parameters, the cell holds {}", ParameterCount(type), parameters.size()));
   }
 }
 
@@ -88,39 +88,39 @@ bool Attributes::operator==(const Attributes& other) const {
 
 // ---- ItemAttributes
 
-ItemAttributes::ItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade)
-    : itemType(itemType), grade(grade), lv(lv) {}
+ItemAttributes::ItemAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade)
+    : itemType(type), grade(itemGrade), lv(level) {}
 
 // ---- HeroAttributes
 
-HeroAttributes::HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade)
-    : ItemAttributes(itemType, lv, grade) {
+HeroAttributes::HeroAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade)
+    : ItemAttributes(type, level, itemGrade) {
   category = ItemCategory::Hero;
   for (const AttributeType t : ItemHelper::BaseAttributeTypes) {
-    allAttributes[t] = ItemHelper::GetItemAttributeValueFromCfg(itemType, lv, t, grade);
+    allAttributes[t] = ItemHelper::GetItemAttributeValueFromCfg(type, level, t, itemGrade);
   }
-  SetSpecialAttributes(ItemHelper::GenRandomSpecialAttributes(itemType, lv, grade));
+  SetSpecialAttributes(ItemHelper::GenRandomSpecialAttributes(type, level, itemGrade));
   AddSkills();
 }
 
-HeroAttributes::HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade, float AttributePercent,
+HeroAttributes::HeroAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade, float AttributePercent,
                                const std::optional<AttributeMap>& ExtraAttributes)
-    : ItemAttributes(itemType, lv, grade) {
+    : ItemAttributes(type, level, itemGrade) {
   category = ItemCategory::Hero;
   for (const AttributeType t : ItemHelper::BaseAttributeTypes) {
-    allAttributes[t] = ItemHelper::GetItemFixedAttributeValueFromCfg(itemType, lv, t, grade, AttributePercent);
+    allAttributes[t] = ItemHelper::GetItemFixedAttributeValueFromCfg(type, level, t, itemGrade, AttributePercent);
   }
   SetSpecialAttributes(ExtraAttributes ? *ExtraAttributes
-                                       : ItemHelper::GenRandomSpecialAttributes(itemType, lv, grade));
+                                       : ItemHelper::GenRandomSpecialAttributes(type, level, itemGrade));
   AddSkills();
 }
 
-HeroAttributes::HeroAttributes(ItemType itemType, ItemGrade grade, const AttributeMap& allAttributes)
-    : ItemAttributes(itemType, 1, grade) {
+HeroAttributes::HeroAttributes(ItemType type, ItemGrade itemGrade, const AttributeMap& attributes)
+    : ItemAttributes(type, 1, itemGrade) {
   category = ItemCategory::Hero;
-  for (const auto& [type, value] : allAttributes) {
-    this->allAttributes[type] = value;
-    if (ItemHelper::IsSpecialAttribute(type)) specialAttributes[type] = value;
+  for (const auto& [attribute, value] : attributes) {
+    allAttributes[attribute] = value;
+    if (ItemHelper::IsSpecialAttribute(attribute)) specialAttributes[attribute] = value;
   }
   AddSkills();
 }
@@ -147,8 +147,8 @@ void HeroAttributes::AddSkills() {
 
 // ---- SpecialItemAttributes
 
-SpecialItemAttributes::SpecialItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade)
-    : ItemAttributes(itemType, lv, grade) {
+SpecialItemAttributes::SpecialItemAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade)
+    : ItemAttributes(type, level, itemGrade) {
   category = ItemCategory::Special;
 }
 
@@ -170,8 +170,8 @@ CharacterAttributes::CharacterAttributes() {
   for (const AttributeType t : ItemHelper::BaseAttributeTypes) teamSumBaseAttributes[t] = 0.0f;
 }
 
-CharacterAttributes::CharacterAttributes(const AttributeMap& allAttributes) : CharacterAttributes() {
-  for (const auto& [type, value] : allAttributes) this->allAttributes[type] = value;
+CharacterAttributes::CharacterAttributes(const AttributeMap& attributes) : CharacterAttributes() {
+  for (const auto& [type, value] : attributes) allAttributes[type] = value;
 }
 
 void CharacterAttributes::SetDodgeChanceLimitSource(DodgeChanceLimitSource source) {

@@ -20,7 +20,7 @@ class Skill {
   // not above 0 or that holds fewer parameters than the skill reads is a data
   // error (ConfigError): the attack loop would never end its tick, or read past
   // the list.
-  explicit Skill(SkillType skillType);
+  explicit Skill(SkillType type);
 
   // The number of parameters the skill reads when it is released.
   static std::size_t ParameterCount(SkillType skillType);
@@ -54,7 +54,7 @@ class Attributes {
 class ItemAttributes : public Attributes {
  public:
   ItemAttributes() = default;
-  ItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+  ItemAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade);
 
   bool operator==(const ItemAttributes&) const = default;
 
@@ -70,13 +70,13 @@ class HeroAttributes : public ItemAttributes {
   // A saved hero is read into this one.
   HeroAttributes() = default;
   // A rolled hero.
-  HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+  HeroAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade);
   // A hero of fixed strength: AttributePercent replaces the random factor of
   // the base values; without ExtraAttributes the specials are rolled.
-  HeroAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade, float AttributePercent,
+  HeroAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade, float AttributePercent,
                  const std::optional<AttributeMap>& ExtraAttributes);
   // A level-1 hero from given values.
-  HeroAttributes(ItemType itemType, ItemGrade grade, const AttributeMap& allAttributes);
+  HeroAttributes(ItemType type, ItemGrade itemGrade, const AttributeMap& attributes);
 
   bool operator==(const HeroAttributes&) const = default;
 
@@ -97,7 +97,7 @@ class HeroAttributes : public ItemAttributes {
 
 class SpecialItemAttributes : public ItemAttributes {
  public:
-  SpecialItemAttributes(ItemType itemType, std::int32_t lv, ItemGrade grade);
+  SpecialItemAttributes(ItemType type, std::int32_t level, ItemGrade itemGrade);
 
   // Built through the constructor from the file's "itemType", "lv" and
   // "grade", then the other members are read.
@@ -110,7 +110,7 @@ class SpecialItemAttributes : public ItemAttributes {
 class CharacterAttributes : public Attributes {
  public:
   CharacterAttributes();
-  explicit CharacterAttributes(const AttributeMap& allAttributes);
+  explicit CharacterAttributes(const AttributeMap& attributes);
 
   // The player facade installs its relic-aware dodge cap while it exists;
   // an empty function restores ItemHelper::DodgeChanceLimit.

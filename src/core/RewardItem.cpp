@@ -4,8 +4,7 @@
 
 namespace Vandrel::QM::Core {
 
-RewardItem::RewardItem(MaterialItemType rewardItemType, std::int32_t number)
-    : rewardItemType(rewardItemType), number(number) {}
+RewardItem::RewardItem(MaterialItemType type, std::int32_t count) : rewardItemType(type), number(count) {}
 
 std::string RewardItem::IconName() const { return fmt::format("Icon_{}", EnumText(rewardItemType)); }
 

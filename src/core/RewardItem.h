@@ -14,7 +14,7 @@ namespace Vandrel::QM::Core {
 class RewardItem {
  public:
   RewardItem() = default;
-  RewardItem(MaterialItemType rewardItemType, std::int32_t number);
+  RewardItem(MaterialItemType type, std::int32_t count);
 
   // "Icon_{0}" with the material's member name.
   std::string IconName() const;

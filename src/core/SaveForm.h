@@ -269,8 +269,8 @@ struct AsPairList {
 
 template <class Owner, class Value, class Codec = AsValue, class Check = AnyValue>
 struct SaveField {
-  constexpr SaveField(const char* name, Value Owner::*member, Codec codec = {}, Check check = {})
-      : name(name), member(member), codec(codec), check(check) {}
+  constexpr SaveField(const char* fieldName, Value Owner::*fieldMember, Codec fieldCodec = {}, Check fieldCheck = {})
+      : name(fieldName), member(fieldMember), codec(fieldCodec), check(fieldCheck) {}
 
   const char* name;
   Value Owner::*member;

@@ -49,7 +49,7 @@ using JewelList = std::vector<std::shared_ptr<JewelItem>>;
 class JewelTableItem {
  public:
   JewelTableItem() = default;
-  explicit JewelTableItem(std::string jewelTableType) : jewelTableType(std::move(jewelTableType)) {}
+  explicit JewelTableItem(std::string tableType) : jewelTableType(std::move(tableType)) {}
 
   // False, changing nothing, for an empty name or one without a row.
   [[nodiscard]] bool FillData();

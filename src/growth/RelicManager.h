@@ -59,7 +59,7 @@ class RelicObject {
  public:
   RelicObject() = default;
   // A relic the player has not collected yet: level 0, no debris, locked.
-  explicit RelicObject(RelicType relicType) : relicType(relicType) {}
+  explicit RelicObject(RelicType type) : relicType(type) {}
 
   // Reads the relic's row of the relic table.
   void OnRefreshData();

@@ -45,12 +45,12 @@ struct SaveForm<Vandrel::QM::Core::RuneManager> {
   // An offer has at most OfferSize runes.
   struct Offer {
     template <class Record>
-    void Apply(const char* what, const char* field, std::vector<std::string>& offer, const std::vector<std::string>&,
-               const Record&) const {
+    void Apply(const char* recordName, const char* field, std::vector<std::string>& offer,
+               const std::vector<std::string>&, const Record&) const {
       if (offer.size() <= T::OfferSize) return;
       const std::string read = DumpJson(Json(offer));
       offer.resize(T::OfferSize);
-      ReportRepair(what, field, read, DumpJson(Json(offer)));
+      ReportRepair(recordName, field, read, DumpJson(Json(offer)));
     }
   };
   static constexpr const char* what = "the runes";

@@ -21,15 +21,14 @@ using namespace Vandrel::QM::Core;
 
 // ---- TreasureUpgradeInfo
 
-TreasureUpgradeInfo::TreasureUpgradeInfo(std::int32_t orderCount, std::int32_t orderCost, float upgradeTimeCost,
-                                         GradeOdds genGradeProbablityDict, GradeOdds genGradeProbablityNextLvDict,
-                                         bool isMaxLv)
-    : orderCount(orderCount),
-      orderCost(orderCost),
-      upgradeTimeCost(upgradeTimeCost),
-      genGradeProbablityDict(std::move(genGradeProbablityDict)),
-      genGradeProbablityNextLvDict(std::move(genGradeProbablityNextLvDict)),
-      isMaxLv(isMaxLv) {}
+TreasureUpgradeInfo::TreasureUpgradeInfo(std::int32_t count, std::int32_t cost, float timeCost, GradeOdds odds,
+                                         GradeOdds nextLvOdds, bool maxLv)
+    : orderCount(count),
+      orderCost(cost),
+      upgradeTimeCost(timeCost),
+      genGradeProbablityDict(std::move(odds)),
+      genGradeProbablityNextLvDict(std::move(nextLvOdds)),
+      isMaxLv(maxLv) {}
 
 float TreasureUpgradeInfo::UpgradeTimeLeft() const {
   if (!isUpgrading) return upgradeTimeCost;

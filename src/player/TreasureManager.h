@@ -20,8 +20,8 @@ class TreasureUpgradeInfo {
   // A saved track is read into this one.
   TreasureUpgradeInfo() = default;
   // A fresh track of a level: no order bought, not upgrading.
-  TreasureUpgradeInfo(std::int32_t orderCount, std::int32_t orderCost, float upgradeTimeCost,
-                      GradeOdds genGradeProbablityDict, GradeOdds genGradeProbablityNextLvDict, bool isMaxLv);
+  TreasureUpgradeInfo(std::int32_t count, std::int32_t cost, float timeCost, GradeOdds odds, GradeOdds nextLvOdds,
+                      bool maxLv);
 
   // The full duration before the start; afterwards what the wall clock has
   // not yet used up, never below 0.

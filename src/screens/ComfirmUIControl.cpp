@@ -7,8 +7,8 @@
 using Vandrel::QM::Core::MaterialItemType;
 using Vandrel::QM::Core::RewardItem;
 
-ComfirmUIControl::ComfirmUIControl(std::string text, Action onConfirm, Action onCancel)
-    : text(std::move(text)), onConfirm_(std::move(onConfirm)), onCancel_(std::move(onCancel)) {
+ComfirmUIControl::ComfirmUIControl(std::string message, Action onConfirm, Action onCancel)
+    : text(std::move(message)), onConfirm_(std::move(onConfirm)), onCancel_(std::move(onCancel)) {
   const bool acknowledgement = !onConfirm_ && !onCancel_;
   cancelVisible = !acknowledgement;
   confirmCentered = acknowledgement;
@@ -16,9 +16,9 @@ ComfirmUIControl::ComfirmUIControl(std::string text, Action onConfirm, Action on
   cancelText = LanguageSetting::GetString(TextKey::UI_Cancel);
 }
 
-ComfirmUIControl::ComfirmUIControl(std::string text, MaterialItemType currency, std::int32_t price,
-                                   Action onConfirm, Action onCancel)
-    : text(std::move(text)), onConfirm_(std::move(onConfirm)), onCancel_(std::move(onCancel)) {
+ComfirmUIControl::ComfirmUIControl(std::string message, MaterialItemType currency, std::int32_t price, Action onConfirm,
+                                   Action onCancel)
+    : text(std::move(message)), onConfirm_(std::move(onConfirm)), onCancel_(std::move(onCancel)) {
   isPurchase = true;
   priceText = std::to_string(price);
   currencyIcon = CurrencyIconPath(currency);

@@ -14,9 +14,9 @@ class ComfirmUIControl {
 
   // A plain confirmation; without either action it is an acknowledgement with
   // one centred button.
-  ComfirmUIControl(std::string text, Action onConfirm, Action onCancel);
+  ComfirmUIControl(std::string message, Action onConfirm, Action onCancel);
   // A purchase confirmation: the price and the currency's icon on the confirm button.
-  ComfirmUIControl(std::string text, Vandrel::QM::Core::MaterialItemType currency, std::int32_t price,
+  ComfirmUIControl(std::string message, Vandrel::QM::Core::MaterialItemType currency, std::int32_t price,
                    Action onConfirm, Action onCancel);
 
   void OnConfirmClick();

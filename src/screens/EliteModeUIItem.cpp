@@ -10,7 +10,7 @@
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 
-EliteModeUIItem::EliteModeUIItem(std::int32_t levelID) : levelID(levelID) {
+EliteModeUIItem::EliteModeUIItem(std::int32_t level) : levelID(level) {
   labels_.Add(TextKey::UI_Passed, &passText);
   labels_.Add(TextKey::UI_QuickWin, &quickWinText);
   labels_.Add(TextKey::UI_Fight, &fightText);

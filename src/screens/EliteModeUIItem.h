@@ -14,7 +14,7 @@ class EliteModeUIItem {
  public:
   static constexpr const char* PicturePrefix = "Textures/UI/EliteLevel/";
 
-  explicit EliteModeUIItem(std::int32_t levelID);
+  explicit EliteModeUIItem(std::int32_t level);
   ~EliteModeUIItem();
   EliteModeUIItem(const EliteModeUIItem&) = delete;
   EliteModeUIItem& operator=(const EliteModeUIItem&) = delete;

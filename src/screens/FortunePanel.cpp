@@ -47,7 +47,7 @@ constexpr std::array<EnumEntry<RollType>, 3> kRollTypeEntries{{
 }};
 
 // The slots the mode's types are shuffled into.
-constexpr std::array<int, 6> kModelSlots{1, 2, 3, 5, 6, 7};
+constexpr std::array<std::size_t, 6> kModelSlots{1, 2, 3, 5, 6, 7};
 
 PlayerManager& ThePlayer() { return *PlayerManager::Instance(); }
 
@@ -122,7 +122,7 @@ void FortunePanel::LayoutWheel() {
   slots[DoubleSlot].type = WheelOfFortuneType::Double;
   slots[MultiSlot].type = WheelOfFortuneType::Multi;
   std::vector<WheelOfFortuneType> remaining(wheelModels.begin(), wheelModels.end());
-  for (const int slot : kModelSlots) {
+  for (const std::size_t slot : kModelSlots) {
     const int pick = Engine::Rng().Range(0, static_cast<int>(remaining.size()));
     slots[slot].type = remaining[static_cast<std::size_t>(pick)];
     remaining.erase(remaining.begin() + pick);

@@ -4,7 +4,8 @@
 // The detail panel of a function: a title, a text and a close button.
 class FunctionDetailPanel {
  public:
-  FunctionDetailPanel(std::string title, std::string detail) : title(std::move(title)), detail(std::move(detail)) {}
+  FunctionDetailPanel(std::string titleText, std::string detailText)
+      : title(std::move(titleText)), detail(std::move(detailText)) {}
 
   void OnCloseClick() { destroyed = true; }
 

@@ -10,7 +10,7 @@ using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::GameUtil;
 
-GuardModeBuffUIItem::GuardModeBuffUIItem(std::int32_t index) : index(index) {
+GuardModeBuffUIItem::GuardModeBuffUIItem(std::int32_t buffIndex) : index(buffIndex) {
   EventCenter::AddListener(EGameEvent::eGameEvent_ChangeGuardModeBuffIndex, this,
                            &GuardModeBuffUIItem::OnChangeBuffIndex);
 }

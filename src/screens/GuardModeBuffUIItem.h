@@ -11,7 +11,7 @@ class GuardModeBuffUIItem {
   static constexpr const char* PicturePrefix = "Textures/UI/BuffLogo/Buff_";
   static constexpr const char* FramePrefix = "Textures/UI/ItemGrade_";
 
-  explicit GuardModeBuffUIItem(std::int32_t index);
+  explicit GuardModeBuffUIItem(std::int32_t buffIndex);
   ~GuardModeBuffUIItem();
   GuardModeBuffUIItem(const GuardModeBuffUIItem&) = delete;
   GuardModeBuffUIItem& operator=(const GuardModeBuffUIItem&) = delete;

@@ -6,9 +6,9 @@
 #include "support/TextFormat.h"
 #include "support/TextKeys.h"
 
-GuardRewardUIItem::GuardRewardUIItem(std::int32_t level) : level(level) {
-  layerText = FormatText(LanguageSetting::GetString(TextKey::Common_Layer), {level});
-  rewards = MakeRewardWidgets(PlayerManager::Instance()->GetGuardModeWeeklyRewards(level));
+GuardRewardUIItem::GuardRewardUIItem(std::int32_t layer) : level(layer) {
+  layerText = FormatText(LanguageSetting::GetString(TextKey::Common_Layer), {layer});
+  rewards = MakeRewardWidgets(PlayerManager::Instance()->GetGuardModeWeeklyRewards(layer));
   RefreshPaid();
 }
 

@@ -9,7 +9,7 @@
 // marker shown once they are paid this week.
 class GuardRewardUIItem {
  public:
-  explicit GuardRewardUIItem(std::int32_t level);
+  explicit GuardRewardUIItem(std::int32_t layer);
 
   // Shows or hides the paid marker.
   void RefreshPaid();

@@ -1,5 +1,6 @@
 #include "screens/HomeUIControl.h"
 
+#include "core/Checked.h"
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
 #include "core/GeneralSettings.h"
@@ -359,8 +360,8 @@ void HomeUIControl::OnPlayerLevelUp() {
 void HomeUIControl::OnFunctionBtnClick(int index) {
   equipmentViewShown = index == EquipmentFunctionIndex;
   if (activeFunctionIndex >= 0) {
-    if (activeFunctionIndex != EquipmentFunctionIndex) functionNodeShown[activeFunctionIndex] = false;
-    if (index >= 0 && index < FunctionCount) functionNodeShown[index] = true;
+    if (activeFunctionIndex != EquipmentFunctionIndex) functionNodeShown[Checked::ToSize(activeFunctionIndex)] = false;
+    if (index >= 0 && index < FunctionCount) functionNodeShown[Checked::ToSize(index)] = true;
   }
   activeFunctionIndex = index;
 }

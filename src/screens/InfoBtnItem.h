@@ -5,7 +5,7 @@
 // (eGameEvent_ShowFunctionDetail with the localized title and detail).
 class InfoBtnItem {
  public:
-  explicit InfoBtnItem(InfoType infoType) : infoType(infoType) {}
+  explicit InfoBtnItem(InfoType type) : infoType(type) {}
 
   void OnClick() const;
 

@@ -5,7 +5,7 @@
 // at the pointer.
 class IntroduceButton {
  public:
-  explicit IntroduceButton(HintType hintType) : hintType(hintType) {}
+  explicit IntroduceButton(HintType type) : hintType(type) {}
 
   void OnClick(float pointerX, float pointerY) const;
 

@@ -46,14 +46,14 @@ const FeatureInfo& InfoOf(ItemUILogic::Feature feature) {
 
 }  // namespace
 
-ItemUILogic::ItemUILogic(ItemType slot) : slot(slot) {
-  labels_.Add(ItemVsItem::ClassNameKey(slot).c_str(), &classNameText);
+ItemUILogic::ItemUILogic(ItemType slotType) : slot(slotType) {
+  labels_.Add(ItemVsItem::ClassNameKey(slotType).c_str(), &classNameText);
   EventCenter::AddListener(EGameEvent::eGameEvent_EquipNewItem, this, &ItemUILogic::OnEquipNewItem);
   Refresh();
 }
 
-ItemUILogic::ItemUILogic(Feature feature) : feature(feature) {
-  labels_.Add(InfoOf(feature).nameKey, &nameText);
+ItemUILogic::ItemUILogic(Feature tile) : feature(tile) {
+  labels_.Add(InfoOf(tile).nameKey, &nameText);
   EventCenter::AddListener(EGameEvent::eGameEvent_PlayerLevelUp, this, &ItemUILogic::Refresh);
   Refresh();
 }

@@ -13,9 +13,9 @@ class ItemUILogic {
   enum class Feature { Badge, Relic, Jewel, Rune };
 
   // A hero slot; refreshed when its slot gets a new item.
-  explicit ItemUILogic(Vandrel::QM::Core::ItemType slot);
+  explicit ItemUILogic(Vandrel::QM::Core::ItemType slotType);
   // A feature tile; refreshed at every level-up.
-  explicit ItemUILogic(Feature feature);
+  explicit ItemUILogic(Feature tile);
   ~ItemUILogic();
   ItemUILogic(const ItemUILogic&) = delete;
   ItemUILogic& operator=(const ItemUILogic&) = delete;

@@ -7,10 +7,10 @@
 using Vandrel::QM::Core::GameUtil;
 using Vandrel::QM::Core::JewelMarker;
 
-JewelIconSlot::JewelIconSlot(const JewelMarker& marker)
-    : marker(marker),
-      iconPath(GameUtil::GetJewelIconResourcesPath(std::get<0>(marker), std::get<1>(marker), std::get<2>(marker))),
-      gradeFramePath(ItemVsItem::GradeFramePath(std::get<1>(marker))) {}
+JewelIconSlot::JewelIconSlot(const JewelMarker& jewel)
+    : marker(jewel),
+      iconPath(GameUtil::GetJewelIconResourcesPath(std::get<0>(jewel), std::get<1>(jewel), std::get<2>(jewel))),
+      gradeFramePath(ItemVsItem::GradeFramePath(std::get<1>(jewel))) {}
 
 void JewelIconSlot::SetNumber(std::int32_t n) {
   Number = n;

@@ -10,7 +10,7 @@ class JewelIconSlot {
  public:
   using ClickAction = std::function<void(const Vandrel::QM::Core::JewelMarker&)>;
 
-  explicit JewelIconSlot(const Vandrel::QM::Core::JewelMarker& marker);
+  explicit JewelIconSlot(const Vandrel::QM::Core::JewelMarker& jewel);
 
   // Sets the count and shows it.
   void SetNumber(std::int32_t n);

@@ -10,9 +10,9 @@
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
 
-MaterialListener::MaterialListener(Vandrel::QM::Core::MaterialItemType type) : type(type) {
+MaterialListener::MaterialListener(Vandrel::QM::Core::MaterialItemType materialType) : type(materialType) {
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &MaterialListener::Refresh);
-  target_ = from_ = PlayerManager::Instance()->GetMaterialItemNumber(type);
+  target_ = from_ = PlayerManager::Instance()->GetMaterialItemNumber(materialType);
   Show(target_);
   frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { Advance(static_cast<float>(Engine::TicksToSeconds(dt))); });
 }

@@ -12,7 +12,7 @@ class MaterialListener {
  public:
   static constexpr float CountUpTime = 0.6f;
 
-  explicit MaterialListener(Vandrel::QM::Core::MaterialItemType type);
+  explicit MaterialListener(Vandrel::QM::Core::MaterialItemType materialType);
   ~MaterialListener();
   MaterialListener(const MaterialListener&) = delete;
   MaterialListener& operator=(const MaterialListener&) = delete;

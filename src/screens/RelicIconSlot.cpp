@@ -13,8 +13,8 @@ using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::RelicObject;
 using Vandrel::QM::Core::RelicType;
 
-RelicIconSlot::RelicIconSlot(RelicPanel* panel, RelicType relicType, int listIndex)
-    : relicType(relicType), listIndex(listIndex), iconPath(IconPath(relicType)), panel_(panel) {
+RelicIconSlot::RelicIconSlot(RelicPanel* panel, RelicType type, int index)
+    : relicType(type), listIndex(index), iconPath(IconPath(type)), panel_(panel) {
   Refresh();
 }
 

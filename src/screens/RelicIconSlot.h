@@ -10,7 +10,7 @@ class RelicPanel;
 // the equipped marker and the lock mask.
 class RelicIconSlot {
  public:
-  RelicIconSlot(RelicPanel* panel, Vandrel::QM::Core::RelicType relicType, int listIndex);
+  RelicIconSlot(RelicPanel* panel, Vandrel::QM::Core::RelicType type, int index);
 
   static std::string IconPath(Vandrel::QM::Core::RelicType relicType);
   static std::string DebrisPath(Vandrel::QM::Core::RelicType relicType);

@@ -10,7 +10,7 @@ class RelicPanel;
 // holding a relic.
 class RelicSlotUIItem {
  public:
-  explicit RelicSlotUIItem(int SlotIndex) : SlotIndex(SlotIndex) {}
+  explicit RelicSlotUIItem(int index) : SlotIndex(index) {}
 
   void Bind(RelicPanel* panel) { panel_ = panel; }
   void Refresh();

@@ -12,14 +12,14 @@ using Vandrel::QM::Core::AttributeType;
 using Vandrel::QM::Core::RuneManager;
 using Vandrel::QM::Core::RuneObject;
 
-RunesPackageControl::RunesPackageControl(std::shared_ptr<RuneObject> rune) : rune(std::move(rune)) {
+RunesPackageControl::RunesPackageControl(std::shared_ptr<RuneObject> shownRune) : rune(std::move(shownRune)) {
   const PlayerManager& player = *PlayerManager::Instance();
-  hasIcon = player.RuneData().count(this->rune->RuneMarker) > 0;
-  iconPath = hasIcon ? IconPath(this->rune->RuneMarker) : std::string();
-  gradeFramePath = ItemVsItem::GradeFramePath(this->rune->Grade);
-  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {this->rune->SubLevel()});
-  isEquipped = player.EquipedRune() == this->rune;
-  isSelected = RunesUIControl::currentRune == this->rune;
+  hasIcon = player.RuneData().count(rune->RuneMarker) > 0;
+  iconPath = hasIcon ? IconPath(rune->RuneMarker) : std::string();
+  gradeFramePath = ItemVsItem::GradeFramePath(rune->Grade);
+  levelText = FormatText(LanguageSetting::GetString(TextKey::UI_Lv), {rune->SubLevel()});
+  isEquipped = player.EquipedRune() == rune;
+  isSelected = RunesUIControl::currentRune == rune;
 }
 
 std::string RunesPackageControl::IconPath(const std::string& runeType) { return RuneManager::RuneIconPath + runeType; }

@@ -10,7 +10,7 @@
 // equipped marker, the selection frame and the level. A tap selects it.
 class RunesPackageControl {
  public:
-  explicit RunesPackageControl(std::shared_ptr<Vandrel::QM::Core::RuneObject> rune);
+  explicit RunesPackageControl(std::shared_ptr<Vandrel::QM::Core::RuneObject> shownRune);
 
   // The icon of a rune type.
   static std::string IconPath(const std::string& runeType);

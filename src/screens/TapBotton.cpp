@@ -16,11 +16,11 @@ using Vandrel::QM::Core::EnumText;
 using Vandrel::QM::Core::GeneralSettings;
 using Vandrel::QM::Core::MainFunctionType;
 
-TapBotton::TapBotton(int btnIndex, MainFunctionType functionType, bool isDefaultBtn)
-    : btnIndex(btnIndex), functionType(functionType), isDefaultBtn(isDefaultBtn) {
+TapBotton::TapBotton(int index, MainFunctionType type, bool defaultBtn)
+    : btnIndex(index), functionType(type), isDefaultBtn(defaultBtn) {
   EventCenter::AddListener(EGameEvent::eGameEvent_OnFunctionBtnClick, this, &TapBotton::OnFunctionBtnClick);
   EventCenter::AddListener(EGameEvent::eGameEvent_PlayerLevelUp, this, &TapBotton::RefreshAvailable);
-  labels_.Add(("UI_Function_" + EnumText(functionType)).c_str(), &nameText);
+  labels_.Add(("UI_Function_" + EnumText(type)).c_str(), &nameText);
 }
 
 TapBotton::~TapBotton() {

@@ -16,7 +16,7 @@ class TapBotton {
   static constexpr float ActiveIconScale = 1.3f;
   static constexpr double ResizeTime = 0.1;
 
-  TapBotton(int btnIndex, Vandrel::QM::Core::MainFunctionType functionType, bool isDefaultBtn);
+  TapBotton(int index, Vandrel::QM::Core::MainFunctionType type, bool defaultBtn);
   ~TapBotton();
   TapBotton(const TapBotton&) = delete;
   TapBotton& operator=(const TapBotton&) = delete;

@@ -31,7 +31,7 @@ constexpr EventOf<> kRefreshEvents[] = {EGameEvent::eGameEvent_TreasureOrderPurc
 // Grade i's odds as a percentage ("12.5%"); "0%" for a grade the map lacks.
 template <class Odds>
 void FillOddsTexts(const Odds& odds, std::array<std::string, TreasureUpgradeUIControl::GradeCount>& texts) {
-  for (int i = 0; i < TreasureUpgradeUIControl::GradeCount; ++i) {
+  for (std::size_t i = 0; i < TreasureUpgradeUIControl::GradeCount; ++i) {
     const auto found = odds.find(static_cast<ItemGrade>(i + 1));
     texts[i] = GameUtil::GetFloatStr(found == odds.end() ? 0.0f : found->second * 100.0f) + "%";
   }

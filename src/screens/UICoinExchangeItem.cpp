@@ -4,7 +4,7 @@
 #include "player/PlayerManager.h"
 #include "support/CountText.h"
 
-UICoinExchangeItem::UICoinExchangeItem(std::int32_t gemNum) : gemNum(gemNum) { Refresh(); }
+UICoinExchangeItem::UICoinExchangeItem(std::int32_t gems) : gemNum(gems) { Refresh(); }
 
 void UICoinExchangeItem::Refresh() {
   coins = PlayerManager::Instance()->CoinExchangeCoins(gemNum);

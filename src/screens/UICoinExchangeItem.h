@@ -5,7 +5,7 @@
 // One row of the coin exchange: gemNum gems for coins at the player level's rate.
 class UICoinExchangeItem {
  public:
-  explicit UICoinExchangeItem(std::int32_t gemNum);
+  explicit UICoinExchangeItem(std::int32_t gems);
 
   // The coins at the current player level.
   void Refresh();

@@ -11,7 +11,7 @@ using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::BattleMode;
 using Vandrel::QM::Core::GeneralSettings;
 
-UIModeUnlockChecker::UIModeUnlockChecker(BattleMode battleMode) : battleMode(battleMode) {
+UIModeUnlockChecker::UIModeUnlockChecker(BattleMode mode) : battleMode(mode) {
   EventCenter::AddListener(EGameEvent::eGameEvent_PlayerLevelUp, this, &UIModeUnlockChecker::OnPlayerLevelUp);
 }
 

@@ -16,7 +16,7 @@ struct UIElementState {
 // player's level-ups while it exists; drawing is the client's.
 class UIModeUnlockChecker {
  public:
-  explicit UIModeUnlockChecker(Vandrel::QM::Core::BattleMode battleMode);
+  explicit UIModeUnlockChecker(Vandrel::QM::Core::BattleMode mode);
   ~UIModeUnlockChecker();
   UIModeUnlockChecker(const UIModeUnlockChecker&) = delete;
   UIModeUnlockChecker& operator=(const UIModeUnlockChecker&) = delete;

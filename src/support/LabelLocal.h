@@ -6,7 +6,7 @@
 // its owner keeps (a screen's label text), so owner and label live together.
 class LabelLocal {
  public:
-  LabelLocal(std::string key, std::string* text) : key(std::move(key)), text(text) {}
+  LabelLocal(std::string textKey, std::string* target) : key(std::move(textKey)), text(target) {}
   ~LabelLocal();
   LabelLocal(const LabelLocal&) = delete;
   LabelLocal& operator=(const LabelLocal&) = delete;

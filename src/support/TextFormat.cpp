@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "core/Checked.h"
+
 namespace {
 
 // A format after the colon: N (grouped), F (fixed) or D (digits), with its count.
@@ -66,18 +68,21 @@ std::string FixedText(double value, int decimals, bool grouped) {
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 25, std::fabs(value));
   const std::string_view exact(buffer);
   const std::size_t point = exact.find('.');
-  std::string kept = std::string(exact.substr(0, point)) + std::string(exact.substr(point + 1, decimals));
-  if (exact[point + 1 + decimals] >= '5') RoundUp(kept);
-  const std::size_t wholeLength = kept.size() - decimals;
+  const std::size_t keptDecimals = Checked::ToSize(decimals);
+  std::string kept = std::string(exact.substr(0, point)) + std::string(exact.substr(point + 1, keptDecimals));
+  if (exact[point + 1 + keptDecimals] >= '5') RoundUp(kept);
+  const std::size_t wholeLength = kept.size() - keptDecimals;
   return Assemble(value < 0, std::string_view(kept).substr(0, wholeLength),
                   std::string_view(kept).substr(wholeLength), grouped);
 }
 
 std::string IntegerText(std::int64_t value, int decimals, bool grouped, int minDigits = 1) {
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+  // Two's complement: the negation is done unsigned, where the lowest value has its magnitude.
+  const auto bits = static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
   std::string whole = std::to_string(magnitude);
-  if (static_cast<int>(whole.size()) < minDigits) whole.insert(0, minDigits - whole.size(), '0');
-  return Assemble(value < 0, whole, std::string(decimals, '0'), grouped);
+  if (static_cast<int>(whole.size()) < minDigits) whole.insert(0, Checked::ToSize(minDigits) - whole.size(), '0');
+  return Assemble(value < 0, whole, std::string(Checked::ToSize(decimals), '0'), grouped);
 }
 
 template <class Float>

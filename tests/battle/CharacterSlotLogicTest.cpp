@@ -283,5 +283,5 @@ TEST_F(CharacterSlotLogicTest, BattleInfoLinesShowOneEveryTwentiethOfASecond) {
   ASSERT_EQ(observer.lines.size(), 3u);
   EXPECT_EQ(observer.lines[0].text, "<color=#FFFFFF>one</color>");
   EXPECT_EQ(observer.lines[2].text, "<color=#FF0000>three</color>");
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(observer.lines[i].time - start, 0.05 * (i + 1), 1e-9);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(observer.lines[i].time - start, 0.05 * (i + 1), 1e-9);
 }

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"MergesCapped", 7, 5, [](PlayerManager& p) { p.jewelManager->MergeCount = 8; }, 5},
         StateCase{"RelicRollsBelowTheTarget", 10, 30, [](PlayerManager& p) { p.relicManager->DrawCount = 8; }, 8},
         StateCase{"RelicRollsCapped", 10, 5, [](PlayerManager& p) { p.relicManager->DrawCount = 8; }, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The facade subscribed before any mission, so its listener has advanced the
 // level when a chapter or elite mission re-reads it.

@@ -204,14 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JewelHolding{15, "Balance_C", {D, D}}, JewelHolding{25, "Balance_B", {B, B, B}},
                       JewelHolding{30, "Balance_B", {A, A, A}}, JewelHolding{40, "Balance_B", {S, S, A}},
                       JewelHolding{50, "Balance_S", {S, S, S, S}}, JewelHolding{60, "Balance_S", {SS, SS, S, S}},
-                      JewelHolding{70, "Balance_S", {SS, SS, SS, SS}},
-                      JewelHolding{80, "Balance_S", {SSR, SS, SS, SS}},
+                      JewelHolding{70, "Balance_S", {SS, SS, SS, SS}}, JewelHolding{80, "Balance_S", {SSR, SS, SS, SS}},
                       JewelHolding{85, "Balance_SSR", {SSR, SS, SS, SS, SS}},
                       JewelHolding{90, "Balance_SSR", {SSR, SSR, SSR, SSR, SS}},
                       JewelHolding{95, "Balance_UR", {UR, SSR, SSR, SSR, SSR, SSR}},
                       JewelHolding{98, "Balance_UR", {UR1, UR, SSR, SSR, SSR, SSR}},
                       JewelHolding{100, "Balance_UR", {UR2, UR, SSR, SSR, SS, SS}}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+    [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 // ---- Badges
 
@@ -261,17 +260,17 @@ TEST_P(BadgeBalanceTest, TheReferenceBadgesGiveWhatTheCurveExpects) {
   ExpectOnCurve(System::Badge, holding.level, Team(), allUnlocked || holding.level == GeneralSettings::BadgeUnlockLv);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, BadgeBalanceTest,
-    ::testing::Values(BadgeHolding{40, {ItemGrade::B, 0}, 0, {}}, BadgeHolding{50, {ItemGrade::B, 4}, 3, {ItemGrade::B, 0}},
-                      BadgeHolding{60, {ItemGrade::A, 2}, 4, {ItemGrade::B, 0}},
-                      BadgeHolding{70, {ItemGrade::A, 5}, 8, {ItemGrade::B, 0}},
-                      BadgeHolding{85, {ItemGrade::S, 0}, 8, {ItemGrade::A, 0}},
-                      BadgeHolding{90, {ItemGrade::SS, 0}, 8, {ItemGrade::S, 0}},
-                      BadgeHolding{95, {ItemGrade::SSR, 0}, 8, {ItemGrade::SSR, 0}},
-                      BadgeHolding{98, {ItemGrade::SSR, 3}, 8, {ItemGrade::SSR, 0}},
-                      BadgeHolding{100, {ItemGrade::UR, 0}, 8, {ItemGrade::UR, 0}}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Shipped, BadgeBalanceTest,
+                         ::testing::Values(BadgeHolding{40, {ItemGrade::B, 0}, 0, {}},
+                                           BadgeHolding{50, {ItemGrade::B, 4}, 3, {ItemGrade::B, 0}},
+                                           BadgeHolding{60, {ItemGrade::A, 2}, 4, {ItemGrade::B, 0}},
+                                           BadgeHolding{70, {ItemGrade::A, 5}, 8, {ItemGrade::B, 0}},
+                                           BadgeHolding{85, {ItemGrade::S, 0}, 8, {ItemGrade::A, 0}},
+                                           BadgeHolding{90, {ItemGrade::SS, 0}, 8, {ItemGrade::S, 0}},
+                                           BadgeHolding{95, {ItemGrade::SSR, 0}, 8, {ItemGrade::SSR, 0}},
+                                           BadgeHolding{98, {ItemGrade::SSR, 3}, 8, {ItemGrade::SSR, 0}},
+                                           BadgeHolding{100, {ItemGrade::UR, 0}, 8, {ItemGrade::UR, 0}}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 // ---- Runes
 
@@ -297,12 +296,12 @@ TEST_P(RuneBalanceTest, TheReferenceRuneGivesWhatTheCurveExpects) {
   ExpectOnCurve(System::Rune, holding.level, Team());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, RuneBalanceTest,
-    ::testing::Values(RuneHolding{25, "Ember_D", 0}, RuneHolding{40, "Verdant_A", 0}, RuneHolding{50, "Granite_A", 20},
-                      RuneHolding{55, "Ember_S", 0}, RuneHolding{70, "Verdant_SS", 0}, RuneHolding{80, "Granite_SSR", 0},
-                      RuneHolding{85, "Ember_SSR", 40}, RuneHolding{90, "Verdant_UR", 0},
-                      RuneHolding{95, "Granite_UR", 50}, RuneHolding{100, "Ember_UR", 100}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Shipped, RuneBalanceTest,
+                         ::testing::Values(RuneHolding{25, "Ember_D", 0}, RuneHolding{40, "Verdant_A", 0},
+                                           RuneHolding{50, "Granite_A", 20}, RuneHolding{55, "Ember_S", 0},
+                                           RuneHolding{70, "Verdant_SS", 0}, RuneHolding{80, "Granite_SSR", 0},
+                                           RuneHolding{85, "Ember_SSR", 40}, RuneHolding{90, "Verdant_UR", 0},
+                                           RuneHolding{95, "Granite_UR", 50}, RuneHolding{100, "Ember_UR", 100}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 }  // namespace

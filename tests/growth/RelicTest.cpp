@@ -202,7 +202,7 @@ TEST_F(RelicTest, RollCountsFollowTheGradeWeightsAndTheDoubleAndTripleRates) {
   EXPECT_EQ(byCount[0] + byCount[6], 0);
   EXPECT_NEAR(byCount[1] / double(rolls), 2.0 / 3.0, 0.015);
   EXPECT_NEAR(byCount[2] / double(rolls), 4.0 / 15.0, 0.015);
-  for (int n = 3; n <= 5; ++n) EXPECT_NEAR(byCount[n] / double(rolls), 1.0 / 45.0, 0.005) << n;
+  for (std::size_t n = 3; n <= 5; ++n) EXPECT_NEAR(byCount[n] / double(rolls), 1.0 / 45.0, 0.005) << n;
   EXPECT_EQ(relics.DrawCount, rolls);
 }
 

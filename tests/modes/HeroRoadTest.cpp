@@ -10,6 +10,7 @@
 
 #include "ModesFixture.h"
 #include "battle/UIBattleDirector.h"
+#include "core/Checked.h"
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "core/GeneralSettings.h"
@@ -172,7 +173,7 @@ TEST_F(HeroRoadTest, StartsCostNothingThenOneAndTwoHundredGemsAndStopAfterThree)
   std::vector<std::optional<int>> prices;
   for (int choice = 0; choice < 3; ++choice) {
     prices.push_back(player.HeroRoadStartPrice());
-    ASSERT_TRUE(player.HeroRoadStart(player.HeroRoadDifficultyChoices()[choice], choice));
+    ASSERT_TRUE(player.HeroRoadStart(player.HeroRoadDifficultyChoices()[Checked::ToSize(choice)], choice));
     // Neither a start nor a refresh is offered during a run.
     EXPECT_EQ(player.HeroRoadStartPrice(), std::nullopt);
     EXPECT_EQ(player.HeroRoadRefreshPrice(), std::nullopt);

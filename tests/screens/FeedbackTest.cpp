@@ -37,7 +37,7 @@ class FeedbackTest : public HomeTest {
   }
   // The game closes (the home screen goes, the facade saves), the clock moves on and it opens again.
   void CloseFor(double seconds) {
-    home.reset();
+    homeScreen.reset();
     popups.reset();
     player.reset();
     AdvanceClockSeconds(seconds);
@@ -172,7 +172,7 @@ TEST_F(FeedbackTest, ClosingTheGameDuringAnUpgradeShowsItOnTheWayBack) {
 
 TEST_F(FeedbackTest, TheFirstStartAndADamagedExitTimeShowNoWelcome) {
   EXPECT_FALSE(Home().welcomeBack.shown);  // never closed before
-  home.reset();
+  homeScreen.reset();
   EXPECT_TRUE(UserDataManage::GetLastExitTime().has_value());
   Engine::Preferences().SetInt(UserDataManage::kLastExitTime, std::numeric_limits<int>::max());  // far ahead
   EXPECT_FALSE(Home().welcomeBack.shown);

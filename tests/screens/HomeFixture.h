@@ -37,7 +37,7 @@ class HomeTest : public ScreensTest {
         }));
   }
   void TearDown() override {
-    home.reset();
+    homeScreen.reset();
     popups.reset();
     player.reset();
     Engine::SetPresentation(nullptr);
@@ -45,8 +45,8 @@ class HomeTest : public ScreensTest {
   }
 
   HomeUIControl& Home() {
-    if (!home) home = std::make_unique<HomeUIControl>();
-    return *home;
+    if (!homeScreen) homeScreen = std::make_unique<HomeUIControl>();
+    return *homeScreen;
   }
 
   // Counts the broadcasts of an event without payload.
@@ -80,7 +80,7 @@ class HomeTest : public ScreensTest {
   RecordingPresentation presentation;
   std::unique_ptr<PlayerManager> player;
   std::unique_ptr<UIPopups> popups;
-  std::unique_ptr<HomeUIControl> home;
+  std::unique_ptr<HomeUIControl> homeScreen;
   std::vector<std::string> sounds;
   std::vector<std::shared_ptr<int>> counters;
 };

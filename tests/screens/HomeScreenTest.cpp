@@ -97,7 +97,7 @@ TEST_F(HomeScreenTest, TheReviewIsAskedOnceAtLevelSixteenATenthOfASecondLater) {
   EXPECT_EQ(device->reviewRequests, 0);
   Frames(6);
   EXPECT_EQ(device->reviewRequests, 1);
-  home.reset();
+  homeScreen.reset();
   player->baseDataManager->playerLv = 15;
   Home();
   LevelUpTo(16);
@@ -127,7 +127,7 @@ TEST_F(HomeScreenTest, AnItemForAnEmptySlotCanOnlyBeEquipped) {
   EXPECT_FALSE(home.IsOpen);
   EXPECT_FALSE(home.comparisonShown);
   EXPECT_EQ(home.boxItem, nullptr);
-  const auto& slot = *home.heroSlots[static_cast<int>(item->ItType()) - 1];
+  const auto& slot = *home.heroSlots[static_cast<std::size_t>(item->ItType()) - 1];
   EXPECT_TRUE(slot.hasItem);
   EXPECT_EQ(slot.lvText, "Lv.1");
   EXPECT_EQ(slot.gradeFramePath, "Textures/UI/ItemGrade_" + Vandrel::QM::Core::EnumText(item->Grade()));

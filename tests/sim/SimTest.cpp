@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Checked.h"
 #include "core/GeneralSettings.h"
 #include "player/PlayerManager.h"
 #include "sim/SimClock.h"
@@ -161,8 +162,8 @@ TEST_F(SimCliTest, AScheduleTimesItsRowsOnTheCalendar) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto rows = Lines(ReadText(dir / "run.csv"));
   const auto names = Cells(rows[0]);
-  const auto active = std::find(names.begin(), names.end(), "active_hours") - names.begin();
-  ASSERT_LT(active, static_cast<std::ptrdiff_t>(names.size()));
+  const std::size_t active = Checked::ToSize(std::find(names.begin(), names.end(), "active_hours") - names.begin());
+  ASSERT_LT(active, names.size());
   std::vector<std::pair<std::string, std::string>> times;
   for (std::size_t i = 1; i < rows.size(); ++i) times.emplace_back(Cells(rows[i])[0], Cells(rows[i])[active]);
   const std::vector<std::pair<std::string, std::string>> expected{

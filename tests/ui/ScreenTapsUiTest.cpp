@@ -74,7 +74,7 @@ TEST_P(ScreenTapsUiTest, EveryButtonOfTheScreenDoesWhatItSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripts()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 // Registered screens whose script is still to be written.
 const char* const kUnscripted[] = {"Guide", "LevelUpBanner", "Widgets"};

@@ -14,7 +14,7 @@ GuidePanel* GuideAt(int step) {
 
 }  // namespace
 
-GuideStep::GuideStep(int step, std::string control) : step(step), control(std::move(control)) {}
+GuideStep::GuideStep(int stepIndex, std::string controlName) : step(stepIndex), control(std::move(controlName)) {}
 
 GuideStep::~GuideStep() = default;
 

@@ -15,7 +15,7 @@ class GuideStep {
   static constexpr int TwiceTargetStep = 11;
   static constexpr int RepeatedStep = 20;
 
-  GuideStep(int step, std::string control);
+  GuideStep(int stepIndex, std::string controlName);
   virtual ~GuideStep();
   GuideStep(const GuideStep&) = delete;
   GuideStep& operator=(const GuideStep&) = delete;
