@@ -46,6 +46,13 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
       return;
     }
     Dev("late-game --time \"2026-01-05 09:00:00\"");
+    if (GetParam() == "LevelUpBanner") {
+      // One level short of the top, with more than its experience: the next experience levels up.
+      EditRecord("BaseDataManager", [](nlohmann::json& base) {
+        base["playerLv"] = 99;
+        base["playerExp"] = 100'000'000;
+      });
+    }
     if (GetParam() == "Relic") {
       // The first relic of the list (the first UR relic) gets the debris of an upgrade.
       EditRecord("RelicManager", [](nlohmann::json& relics) {
@@ -77,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripts(
                          [](const auto& test) { return test.param; });
 
 // Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Guide", "LevelUpBanner", "Widgets"};
+const char* const kUnscripted[] = {"Guide", "Widgets"};
 
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;
