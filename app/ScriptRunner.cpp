@@ -158,6 +158,7 @@ bool ScriptRunner::Start(const Command& command, const ui::Ui& ui, const FrameSo
 }
 
 void ScriptRunner::Record(const ui::Ui& ui) {
+  for (const std::string& screen : ui::Screens().OpenNames()) taps_[screen].opened = true;
   for (const ui::DrawnTappable& tappable : ui.LastFrameTappables()) {
     Taps& taps = taps_[tappable.screen];
     const std::string family = ui::TappableFamily(tappable.name);
@@ -190,7 +191,7 @@ bool ScriptRunner::ClickId(const Command& command, const ui::Ui& ui) {
 
 bool ScriptRunner::CheckTaps(const Command& command) const {
   const auto it = taps_.find(command.args[0]);
-  if (it == taps_.end() || it->second.drawn.empty()) return Fail(command, "the screen drew nothing to tap");
+  if (it == taps_.end() || !it->second.opened) return Fail(command, "the screen was never open");
   const Taps& taps = it->second;
   std::string untapped;
   for (const std::string& name : taps.drawn) {

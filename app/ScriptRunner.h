@@ -66,6 +66,7 @@ class ScriptRunner {
   std::vector<Input> inputs_;
 
   struct Taps {
+    bool opened = false;
     std::set<std::string> drawn, tapped, untapped;  // by family
   };
   std::map<std::string, Taps> taps_;  // by screen

@@ -70,7 +70,8 @@ void DrawRewardList(ui::Ui& ui, RewardListUIControl& list) {
                          list.cells[static_cast<std::size_t>(i)].item);
     }
   }
-  if (ui.Button({panel.x + 140, panel.Bottom() - 76, 180, 56}, list.closeText, {.sound = Vandrel::QM::Core::AudioType::Close})) {
+  if (ui.Button({panel.x + 140, panel.Bottom() - 76, 180, 56}, list.closeText,
+                {.sound = Vandrel::QM::Core::AudioType::Close, .id = "rewards-close"})) {
     list.OnCloseClick();
   }
 }
@@ -84,7 +85,7 @@ void DrawAttributeSummary(ui::Ui& ui, CommonAttributesShowUIControl& summary) {
     ui.Text(line, summary.rows[i].name, {.color = theme::kTextDim});
     ui.Text(line, summary.rows[i].value, {.align = Align::Right});
   }
-  if (ui.CloseButton({panel.Right() - 46, panel.y + 8, 38, 38})) summary.OnCloseClick();
+  if (ui.CloseButton({panel.Right() - 46, panel.y + 8, 38, 38}, "summary-close")) summary.OnCloseClick();
 }
 
 void DrawFunctionDetail(ui::Ui& ui, FunctionDetailPanel& detail) {
@@ -94,7 +95,7 @@ void DrawFunctionDetail(ui::Ui& ui, FunctionDetailPanel& detail) {
           {.size = ui::kLarge, .color = theme::kGold, .align = Align::Center});
   ui.Text({panel.x + 26, panel.y + 74, panel.w - 52, panel.h - 100}, detail.detail,
           {.size = ui::kSmall, .valign = ui::VAlign::Top, .wrap = true});
-  if (ui.CloseButton({panel.Right() - 50, panel.y + 10, 40, 40})) detail.OnCloseClick();
+  if (ui.CloseButton({panel.Right() - 50, panel.y + 10, 40, 40}, "detail-close")) detail.OnCloseClick();
 }
 
 void DrawDialog(ui::Ui& ui, ComfirmUIControl& dialog) {

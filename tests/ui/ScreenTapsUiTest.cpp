@@ -37,6 +37,11 @@ class ScreenTapsUiTest : public UiScriptTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     UiScriptTest::SetUp();
+    if (GetParam() == "Guide") {
+      // The chest-upgrade guide starts when the eleventh mission's reward is closed.
+      for (const char* tool : {"level --level 5", "chapter --level 16", "missions --up-to 11"}) Dev(tool);
+      return;
+    }
     if (GetParam() == "TreasureUpgrade") {
       // The late-game chest is at the top level: a player below it, with the coins and boosters of an upgrade.
       for (const char* tool :
@@ -83,15 +88,11 @@ TEST_P(ScreenTapsUiTest, EveryButtonOfTheScreenDoesWhatItSays) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenTapsUiTest, ::testing::ValuesIn(Scripts()),
                          [](const auto& test) { return test.param; });
 
-// Registered screens whose script is still to be written.
-const char* const kUnscripted[] = {"Guide", "Widgets"};
-
 TEST_F(UiScriptTest, EveryRegisteredScreenHasAScriptThatTapsItsButtons) {
   std::string names;
   for (const std::string& script : Scripts()) {
     for (const std::string& screen : CheckedScreens(kScreenScripts / (script + ".txt"))) names += " " + screen;
   }
-  for (const char* name : kUnscripted) names += std::string(" ") + name;
   const CliRun run = RunScript(WriteScript("frames 1\nexpect-screens" + names + "\nquit\n"));
   EXPECT_EQ(run.exitCode, 0) << "the scripts of " << kScreenScripts << " check the taps of:" << names << "\n"
                              << run.err;
