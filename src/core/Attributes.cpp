@@ -134,6 +134,27 @@ void HeroAttributes::SetSpecialAttributes(AttributeMap specials) {
   for (const auto& [type, value] : specialAttributes) allAttributes[type] = value;
 }
 
+HeroAttributes::Added HeroAttributes::AddMissingBattleValues() {
+  Added added;
+  if (!ItemHelper::IsHeroType(itemType)) return added;
+  for (const AttributeType type : ItemHelper::BaseAttributeTypes) {
+    if (allAttributes.try_emplace(type, 0.0f).second) added.attributes.push_back(type);
+  }
+  SkillMap saved = std::move(allSkills);
+  allSkills.clear();
+  AddSkills();
+  for (auto& [type, skill] : allSkills) {
+    const auto kept = saved.find(type);
+    if (kept != saved.end() && kept->second && kept->second->skillType == type) {
+      skill = kept->second;
+    } else {
+      added.skills.push_back(type);
+    }
+  }
+  for (auto& [type, skill] : saved) allSkills.try_emplace(type, std::move(skill));
+  return added;
+}
+
 void HeroAttributes::AddSkills() {
   auto normalAttack = std::make_shared<Skill>(SkillType::NormalAttack);
   normalAttack->cdTime *= ItemHelper::GetHeroAttributeModifier(itemType, AttributeType::NormalAttackCD);

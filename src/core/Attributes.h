@@ -89,6 +89,16 @@ class HeroAttributes : public ItemAttributes {
   // Independent attribute maps; the skills are shared with this record.
   std::shared_ptr<HeroAttributes> Clone() const { return std::make_shared<HeroAttributes>(*this); }
 
+  // What a battle needs of a hero of a hero class read from a file (its
+  // holder drops a hero of any other type): a missing Health, Attack or
+  // Defense is 0, a missing normal attack or class skill (or one of another
+  // type) is the tables'.
+  struct Added {
+    std::vector<AttributeType> attributes;
+    std::vector<SkillType> skills;
+  };
+  Added AddMissingBattleValues();
+
  private:
   // Shared by the constructors that build a hero from the rules.
   void SetSpecialAttributes(AttributeMap specials);

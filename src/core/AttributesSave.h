@@ -62,6 +62,17 @@ struct SaveForm<Vandrel::QM::Core::ItemAttributes> {
 template <>
 struct SaveForm<Vandrel::QM::Core::HeroAttributes> : SaveForm<Vandrel::QM::Core::ItemAttributes> {
   static constexpr const char* what = "a hero";
+  // A hero without what a battle reads of it would stop every battle it is in.
+  static void Complete(Vandrel::QM::Core::HeroAttributes& hero) {
+    using Vandrel::QM::Core::EnumText;
+    const auto added = hero.AddMissingBattleValues();
+    for (const auto type : added.attributes) {
+      ReportRepair(what, "alls", "without " + EnumText(type), "with " + EnumText(type) + " 0");
+    }
+    for (const auto type : added.skills) {
+      ReportRepair(what, "allSkills", "without " + EnumText(type), "with the tables' " + EnumText(type));
+    }
+  }
 };
 
 // Read through SpecialItemAttributes::FromJson (it has no default).

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -48,6 +49,10 @@ class ItemHelper {
   static bool IsSpecialAttribute(AttributeType at);
   static ItemCategory GetCategory(ItemType itemType);
   static ItemType RandomHeroType();
+  // One of the eight hero classes (a hero of another type has no class skill).
+  static bool IsHeroType(ItemType itemType) {
+    return std::find(HeroItemTypes.begin(), HeroItemTypes.end(), itemType) != HeroItemTypes.end();
+  }
   // Throws std::invalid_argument for a type that is not a hero class.
   static SkillType GetSkillTypeWithHeroType(ItemType itemType);
 

@@ -314,10 +314,16 @@ void ReadSaveFieldAt(const Json& json, T& record) {
   ReadSaveField(json, std::get<I>(SaveForm<T>::fields), record);
 }
 
+// A record whose fields must together hold something completes itself once
+// they are read (with a repair logged for what it adds).
+template <class T>
+concept CompletesAfterReading = requires(T& record) { SaveForm<T>::Complete(record); };
+
 template <class T>
 void ReadSaveForm(const Json& json, T& record) {
   RequireObject(json, SaveForm<T>::what);
   std::apply([&](const auto&... field) { (ReadSaveField(json, field, record), ...); }, SaveForm<T>::fields);
+  if constexpr (CompletesAfterReading<T>) SaveForm<T>::Complete(record);
 }
 
 namespace nlohmann {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ConfigLoader.h"
+#include "core/ItemHelper.h"
 #include "core/ItemSave.h"
 #include "core/SaveForm.h"
 #include "player/ItemManager.h"
@@ -8,14 +9,19 @@ template <>
 struct SaveForm<ItemManager> {
   using T = ItemManager;
   using Item = Vandrel::QM::Core::Item;
-  // An item without attributes, or one the tables do not name, could not be
-  // shown, sold or counted: its slot is emptied, with a logged error.
+  // An item without attributes, a hero of no hero class, or an item the
+  // tables do not name could not be shown, sold, counted or fight: its slot
+  // is emptied, with a logged error.
   static std::optional<std::shared_ptr<Item>> ReadSlot(const Json& value) {
     if (value.is_null()) return std::nullopt;  // an empty slot
     auto item = std::make_shared<Item>();
     RequireObject(value, "an equipped item").get_to(*item);
     if (!item->heroAttributes && !item->specialAttributes) {
       ReportDropped("ItemManager: an equipped item without attributes is dropped: " + item->nameKey);
+      return std::nullopt;
+    }
+    if (item->heroAttributes && !Vandrel::QM::Core::ItemHelper::IsHeroType(item->heroAttributes->itemType)) {
+      ReportDropped("ItemManager: an equipped hero of no hero class is dropped: " + item->nameKey);
       return std::nullopt;
     }
     if (!ConfigLoader::HasItemResources(item->nameKey)) {

@@ -339,6 +339,15 @@ TEST_F(CorruptionTest, ValuesBeyondTheRulesAreBroughtIntoRangeAndSaved) {
       {"a skill parameter of -3e38", ChapterModeManager::UserDataKey, "parameters",
        [&](Json& json) { normalAttack(json)["parameters"] = Json::array({-3e38}); },
        [&](PlayerManager& p) { EXPECT_EQ(monsterAttack(p).parameters, tableNormalAttack().parameters); }},
+      {"a monster's normal attack of no type", ChapterModeManager::UserDataKey, "allSkills",
+       [&](Json& json) { normalAttack(json)["skillType"] = 0; },
+       [&](PlayerManager& p) { EXPECT_EQ(monsterAttack(p).skillType, Core::SkillType::NormalAttack); }},
+      {"an equipped hero without Health", ItemManager::UserDataKey, "alls",
+       [](Json& json) { json["equipedItems"].begin().value()["heros"]["alls"].erase("Health"); },
+       [](PlayerManager& p) {
+         const auto& hero = *p.EquipedItems().begin()->second->heroAttributes;
+         EXPECT_EQ(hero.Health(), 0.0f);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
