@@ -48,9 +48,11 @@ SPACE = [
     ("PVP_STRENGTH", 0.8, 2.0, False),
     ("ELITE_FIRST_WIN_ARENA_ENTRIES", 0, 3, False),
     ("ELITE_CHEST_BASE", 3.0, 30.0, True),
-    # Gems of the SSR and UR jewel tables.
+    # Gems and levels of the SSR and UR jewel tables.
     ("JEWEL_TABLE_GEMS.7", 500, 3000, True),
     ("JEWEL_TABLE_GEMS.8", 800, 5000, True),
+    ("JEWEL_TABLE_LEVELS.7", 78, 88, False),
+    ("JEWEL_TABLE_LEVELS.8", 88, 98, False),
     # Ancient debris a rune of grades A to UR costs.
     *[("RUNE_BUY.%d" % g, 5, 300, True) for g in range(3, 8)],
 ]

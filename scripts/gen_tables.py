@@ -878,30 +878,31 @@ def build_jewels():
 # 100 while jewel income only quadruples). Vigor and Fury lean: the named type gets more slots
 # and a bigger multiplier, the others less than on the Balance table of their time.
 JEWEL_TABLES = [
-    # name, slots H/A/D, multipliers H/A/D, unlock level, extras
-    ("Balance_C", (2, 2, 2), (1.0, 1.0, 1.0), 15, []),
-    ("Balance_B", (3, 3, 3), (1.1, 1.1, 1.1), 25, []),
-    ("Vigor_A", (5, 3, 3), (1.25, 1.0, 1.0), 35, [("HealthSteal", 0.01)]),
-    ("Fury_A", (3, 5, 3), (1.0, 1.25, 1.0), 35, [("CritChance", 0.01)]),
-    ("Balance_S", (4, 4, 4), (1.2, 1.2, 1.2), 50, [("DodgeChance", 0.01)]),
-    ("Vigor_SS", (6, 4, 4), (1.35, 1.1, 1.1), 65, [("HealthSteal", 0.02)]),
-    ("Fury_SS", (4, 6, 4), (1.1, 1.35, 1.1), 65, [("CritChance", 0.02)]),
-    ("Balance_SSR", (5, 5, 5), (3.2, 3.2, 3.2), 85, [("CritDamage", 0.05)]),
-    ("Balance_UR", (6, 6, 6), (3.3, 3.3, 3.3), 95,
+    # name, slots H/A/D, multipliers H/A/D, extras
+    ("Balance_C", (2, 2, 2), (1.0, 1.0, 1.0), []),
+    ("Balance_B", (3, 3, 3), (1.1, 1.1, 1.1), []),
+    ("Vigor_A", (5, 3, 3), (1.25, 1.0, 1.0), [("HealthSteal", 0.01)]),
+    ("Fury_A", (3, 5, 3), (1.0, 1.25, 1.0), [("CritChance", 0.01)]),
+    ("Balance_S", (4, 4, 4), (1.2, 1.2, 1.2), [("DodgeChance", 0.01)]),
+    ("Vigor_SS", (6, 4, 4), (1.35, 1.1, 1.1), [("HealthSteal", 0.02)]),
+    ("Fury_SS", (4, 6, 4), (1.1, 1.35, 1.1), [("CritChance", 0.02)]),
+    ("Balance_SSR", (5, 5, 5), (3.2, 3.2, 3.2), [("CritDamage", 0.05)]),
+    ("Balance_UR", (6, 6, 6), (3.3, 3.3, 3.3),
      [("CritChance", 0.02), ("DodgeChance", 0.02), ("HealthPercent", 0.1),
       ("AttackPercent", 0.1), ("DefensePercent", 0.1)]),
 ]
-# Gems of each table, in the order above: what the gems of the levels before pay (about 40 a
-# level at 20, 85 at 40, 135 at 60) after the jewel chests bought with half of them. The SSR and
-# UR tables cost what a daily player's gems pay in the week or two after their level, where the
-# chapter pays few gems a day: at 2,500 and 4,000 the SSR table came weeks late and the UR
-# table never, and the campaign stopped a few levels before its end.
+# The player level each table is sold from, in the order above. The SSR and UR tables open a
+# little before the levels their reference holdings need them (85 and 95): a daily player takes
+# days over each of those levels while the chapter's monsters wait at the rules' steepest
+# modifiers, and at 85 and 95 the campaign stood still for one to two weeks before each.
+JEWEL_TABLE_LEVELS = [15, 25, 35, 35, 50, 65, 65, 84, 92]
 JEWEL_TABLE_GEMS = [0, 300, 600, 600, 1000, 1600, 1600, 1200, 2000]
 
 
 def build_jewel_tables():
     rows = OrderedDict()
-    for (name, slots, mults, unlock, extras), gems in zip(JEWEL_TABLES, JEWEL_TABLE_GEMS, strict=True):
+    for (name, slots, mults, extras), unlock, gems in zip(JEWEL_TABLES, JEWEL_TABLE_LEVELS, JEWEL_TABLE_GEMS,
+                                                          strict=True):
         extra_cells = [(a, chance(v, "jewel table %s %s" % (name, a))) for a, v in extras]
         rows[name] = OrderedDict([
             ("grade", name.split("_")[1]),
@@ -1267,7 +1268,7 @@ def chapter_reaching_chest_level(target):
 
 def jewel_slots_level(count):
     """The unlock level of the first jewel table with at least `count` slots."""
-    return min(unlock for _, slots, _, unlock, _ in JEWEL_TABLES if sum(slots) >= count)
+    return min(unlock for (_, slots, _, _), unlock in zip(JEWEL_TABLES, JEWEL_TABLE_LEVELS) if sum(slots) >= count)
 
 
 def mission_gate(kind, target):
