@@ -953,8 +953,11 @@ BADGE_SPECIAL_SHARE = [0.1, 0.2, 0.35, 0.5, 0.75, 1.0]  # B .. UR share of the t
 # SSR of the last grade only the store and the gem exchange sell (10 a day for 160 gems).
 # Unlocking grows dearer badge by badge, so the tier bonus comes when the curve expects it
 # (around 70) and not as soon as eleven cheap unlocks are paid.
-BADGE_UNLOCK = OrderedDict([(attr, 30) for attr in BASE_ATTRS] +
-                           [(attr, 60 + 20 * i) for i, attr in enumerate(SPECIAL_ATTRS)])
+# The Health, Attack and Defense badges open for what the first hero-road runs pay, so the
+# badges are used on the day they open (at 30, a player who plays on without a break held
+# none at level 40 and waited two to three days of play for the first).
+BADGE_BASE_UNLOCK = 10
+BADGE_SPECIAL_UNLOCK = OrderedDict([(attr, 60 + 20 * i) for i, attr in enumerate(SPECIAL_ATTRS)])
 BADGE_ORDERS = [4, 5, 5, 6, 4, 1]
 BADGE_ORDER_COST = [25, 40, 5, 6, 4, 0]
 BADGE_UPGRADE_COST = [100, 150, 20, 30, 20, 0]
@@ -970,7 +973,8 @@ def build_badges():
             else:
                 value = BADGE_TOP_SPECIAL[attr] * BADGE_SPECIAL_SHARE[i]
                 row[g + "_Value"] = chance(value, "badge %s %s" % (attr, g))
-        row["enableCost"] = join(str(c) for c in [BADGE_UNLOCK[attr], 0, 0, 0, 0, 0])
+        unlock = BADGE_BASE_UNLOCK if attr in BADGE_FLAT_SHARE else BADGE_SPECIAL_UNLOCK[attr]
+        row["enableCost"] = join(str(c) for c in [unlock, 0, 0, 0, 0, 0])
         row["orderCount"] = join(str(c) for c in BADGE_ORDERS)
         row["orderCost"] = join(str(c) for c in BADGE_ORDER_COST)
         row["gradeUpgradeCost"] = join(str(c) for c in BADGE_UPGRADE_COST)
