@@ -27,7 +27,7 @@ class Skill {
 
   // A saved skill: the table row of its "skillType", then the file's values.
   // nullopt when the member does not name a skill.
-  static std::optional<Skill> FromJson(const Json& json);
+  [[nodiscard]] static std::optional<Skill> FromJson(const Json& json);
 
   bool operator==(const Skill&) const = default;
 
@@ -111,7 +111,7 @@ class SpecialItemAttributes : public ItemAttributes {
 
   // Built through the constructor from the file's "itemType", "lv" and
   // "grade", then the other members are read.
-  static SpecialItemAttributes FromJson(const Json& json);
+  [[nodiscard]] static SpecialItemAttributes FromJson(const Json& json);
 
   bool operator==(const SpecialItemAttributes&) const = default;
 };

@@ -168,7 +168,7 @@ class ConfigRow {
   }
 
   template <class T>
-  static std::optional<T> ParseAs(std::string_view item) {
+  [[nodiscard]] static std::optional<T> ParseAs(std::string_view item) {
     if constexpr (std::is_same_v<T, int>) {
       return CellText::ParseInt(item);
     } else if constexpr (std::is_same_v<T, float>) {

@@ -38,10 +38,10 @@ class LocalUserDataAccesser final : public IUserDataAccess {
   // it off; they are renamed into place either way.
   void SetFlushSaves(bool flush) { flushSaves_ = flush; }
 
-  RecordFile ReadRecordFile(const std::string& keyName) override;
-  std::optional<std::string> ReadRecordText(const std::string& keyName) override;
-  std::optional<bool> KeyMatches() override;
-  bool WriteKeyCheck() override;
+  [[nodiscard]] RecordFile ReadRecordFile(const std::string& keyName) override;
+  [[nodiscard]] std::optional<std::string> ReadRecordText(const std::string& keyName) override;
+  [[nodiscard]] std::optional<bool> KeyMatches() override;
+  [[nodiscard]] bool WriteKeyCheck() override;
   // The file beside the records that tells the save key they were written with.
   std::string KeyCheckPath() const;
   void KeepUnreadable(const std::string& keyName, const std::string& reason) override;
