@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "player/ItemManager.h"
 #include "player/PlayerManager.h"
 
 namespace {

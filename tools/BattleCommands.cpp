@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "Commands.h"
 #include "battle/BattleLog.h"
@@ -18,7 +18,11 @@
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
+#include "modes/HeroModeManager.h"
+#include "modes/HeroRoadContent.h"
+#include "modes/SimPVPManager.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 
 using Vandrel::QM::Core::BattleMode;
 using Vandrel::QM::Core::HeroAttributes;

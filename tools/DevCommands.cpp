@@ -20,9 +20,16 @@
 #include "DevPlayer.h"
 #include "NumberChecks.h"
 #include "core/ConfigLoader.h"
+#include "economy/Mission.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/CellPos.h"
+#include "modes/HeroRoadContent.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::EnumFromName;

@@ -11,8 +11,17 @@
 #include "core/GameUtil.h"
 #include "core/GeneralSettings.h"
 #include "core/JsonConventions.h"
+#include "economy/Mission.h"
 #include "engine/Engine.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/CellPos.h"
+#include "modes/HeroModeManager.h"
+#include "modes/HeroRoadContent.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;

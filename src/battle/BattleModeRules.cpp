@@ -1,6 +1,8 @@
 #include "battle/BattleModeRules.h"
 
 #include "battle/UIBattleDirector.h"
+#include "growth/RelicManager.h"
+#include "modes/SimPVPManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::BattleMode;

@@ -8,6 +8,7 @@
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "engine/GameLog.h"
+#include "growth/BadgeManager.h"
 #include "player/PlayerManager.h"
 
 namespace Vandrel::QM::Core {

@@ -1,4 +1,5 @@
 // Missions: forwards to the mission chain.
+#include "economy/MissionManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::Mission;

@@ -9,6 +9,8 @@
 #include "core/EventCenter.h"
 #include "core/Refusal.h"
 #include "core/Saturating.h"
+#include "economy/StoreExchange.h"
+#include "economy/StoreInfoManager.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
@@ -159,4 +161,10 @@ bool PlayerManager::ConfirmExchangeGemForCoin(std::int32_t gemNum) {
   if (OfferedCoinExchange(*this, gemNum) == nullptr || !PayGems(*this, gemNum)) return false;
   GiveBought(*this, MaterialItemType::Coin, CoinExchangeCoins(gemNum));
   return true;
+}
+
+const std::vector<Vandrel::QM::Core::Store>& PlayerManager::GetStores() const { return storeInfoManager->TodayStores; }
+bool PlayerManager::GetStoreCheckTime(TimeSpan& timeSpan) { return storeInfoManager->NeedCheckTime(timeSpan); }
+const Vandrel::QM::Core::GemExchangeDaily& PlayerManager::GetGemExchangeDaily() const {
+  return storeInfoManager->gemExchangeDailyInfo;
 }

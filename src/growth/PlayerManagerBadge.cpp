@@ -1,5 +1,6 @@
 // Badges: unlocking, orders and grade upgrades, paid with hero proofs.
 #include "core/EventCenter.h"
+#include "growth/BadgeManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::Game::Common::EGameEvent;

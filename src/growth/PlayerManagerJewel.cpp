@@ -2,6 +2,8 @@
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
+#include "growth/JewelManager.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"

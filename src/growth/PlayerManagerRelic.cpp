@@ -1,6 +1,7 @@
 // Relics: debris rolls, unlocking and levelling, slots and equipping.
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
+#include "growth/RelicManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::Game::Common::EGameEvent;
@@ -10,6 +11,8 @@ using Vandrel::QM::Core::MaterialItemType;
 using Vandrel::QM::Core::RelicManager;
 using Vandrel::QM::Core::RelicObject;
 using Vandrel::QM::Core::RelicType;
+
+static_assert(PlayerManager::RelicSlotCount == RelicManager::RelicSlotCount);
 
 bool PlayerManager::HasSpaceForRelicSlot() const {
   return relicManager->UnlockedSlotNumber < RelicManager::RelicSlotCount;
@@ -65,3 +68,16 @@ bool PlayerManager::UnlockRelicSlot() {
 RelicManager::RollResult PlayerManager::RollJuniorRelic() { return relicManager->RollJuniorRelic(*baseDataManager); }
 
 RelicManager::RollResult PlayerManager::RollSeniorRelic() { return relicManager->RollSeniorRelic(*baseDataManager); }
+
+const std::vector<Vandrel::QM::Core::RelicObject>& PlayerManager::AllRelics() const { return relicManager->Relics; }
+std::int32_t PlayerManager::RelicRollCount() const { return relicManager->DrawCount; }
+std::vector<const Vandrel::QM::Core::RelicObject*> PlayerManager::EquippedRelics() const {
+  return relicManager->EquipRelics();
+}
+std::int32_t PlayerManager::RelicNumberLimit() const { return relicManager->UnlockedSlotNumber; }
+std::int32_t PlayerManager::RelicTodayFreeRoll() const { return relicManager->TodayFreeRoll(); }
+void PlayerManager::CheckRelicDailyData() { relicManager->CheckTodayRelicInfo(); }
+float PlayerManager::GetModifiedDodgeChanceLimit() const { return relicManager->GetModifiedDodgeChanceLimit(); }
+const std::array<Vandrel::QM::Core::RelicType, PlayerManager::RelicSlotCount>& PlayerManager::EquipRelicTypes() const {
+  return relicManager->CurrentEquipRelicType;
+}

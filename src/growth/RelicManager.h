@@ -229,4 +229,10 @@ void RelicManager::_applyRelic(FriendTeam& team, const RelicObject& relic) {
   }
 }
 
+// The facade's RelicEffectInBattle: the equipped relics act on the battle.
+template <class Battle>
+void ApplyRelics(const RelicManager& relics, Battle& battle) {
+  relics.ApplyRelic(battle);
+}
+
 }  // namespace Vandrel::QM::Core

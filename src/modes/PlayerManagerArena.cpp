@@ -1,4 +1,5 @@
 // Simulated arena: forwards to the arena record and the challenge action.
+#include "modes/SimPVPManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::HeroAttributes;
@@ -19,3 +20,10 @@ bool PlayerManager::StartChallenge(std::int32_t opponentId) {
   SetChallengingPlayer(std::move(opponent));
   return true;
 }
+
+SimPVPManager::FakePlayerList PlayerManager::GetChallengePlayerList() const {
+  return simPVPManager->ChallengePlayerList();
+}
+SimPVPManager::PlayerList PlayerManager::GetTopPlayer() const { return simPVPManager->ShowTopPlayer(); }
+const std::shared_ptr<Player>& PlayerManager::PVPMyInfo() const { return simPVPManager->MyScore; }
+const std::shared_ptr<FakePlayer>& PlayerManager::ChallengingPlayer() const { return simPVPManager->ChallengingPlayer; }

@@ -1,5 +1,6 @@
 // Chapter mode: forwards to the chapter record and the listener for a won and
 // claimed chapter battle.
+#include "modes/ChapterModeManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::HeroAttributes;

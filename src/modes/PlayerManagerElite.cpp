@@ -1,5 +1,7 @@
 // Elite mode: forwards to the elite record, quick wins and the listener for a
 // won and claimed elite battle.
+#include "modes/EliteModeManager.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::HeroAttributes;

@@ -1,5 +1,6 @@
 // Guard mode: forwards to the guard record and the listener for a won and
 // claimed guard battle.
+#include "modes/GuardModeManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::AttributeMap;

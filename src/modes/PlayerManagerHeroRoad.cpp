@@ -1,5 +1,6 @@
 // Hero road: forwards to the hero-road record, its player actions and the
 // handler that resolves the current room.
+#include "modes/HeroModeManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::QM::Core::AttributeMap;
@@ -7,6 +8,8 @@ using Vandrel::QM::Core::CellPos;
 using Vandrel::QM::Core::HeroAttributes;
 using Vandrel::QM::Core::HeroRoadClick;
 using Vandrel::QM::Core::RewardItemList;
+
+static_assert(PlayerManager::HeroRoadChoiceCount == Vandrel::QM::Core::HeroModeManager::ChoiceCount);
 
 namespace {
 
@@ -70,3 +73,29 @@ bool PlayerManager::BuyRoadCount() { return heroModeManager->OnGemBuyRoadCount(*
 // resolved room pays nothing again.
 // The screen and the event may both ask after one win: the room pays once.
 void PlayerManager::OnHeroRoadRoomClear() { static_cast<void>(heroModeManager->ClearCurrentRoom(*baseDataManager)); }
+
+const Vandrel::QM::Core::HeroRoadContent* PlayerManager::HeroRoadContent() const {
+  return heroModeManager->Content.get();
+}
+bool PlayerManager::HeroRoadHasStart() const { return heroModeManager->Content != nullptr; }
+const Vandrel::QM::Core::DailyHeroRoadInfo* PlayerManager::NowDailyHeroRoadInfo() const {
+  return heroModeManager->DailyInfo.get();
+}
+const std::array<std::int32_t, Vandrel::QM::Core::HeroModeManager::ChoiceCount>&
+PlayerManager::HeroRoadDifficultyChoices() const {
+  return heroModeManager->DifficultyChoices;
+}
+const std::array<bool, Vandrel::QM::Core::HeroModeManager::ChoiceCount>& PlayerManager::HeroRoadDifficultyChoiceUse()
+    const {
+  return heroModeManager->DifficultyChoicesUse;
+}
+void PlayerManager::CheckDailyInfo() { heroModeManager->CheckDailyInfo(); }
+std::optional<std::int32_t> PlayerManager::HeroRoadStartPrice() const { return heroModeManager->StartPrice(); }
+std::optional<std::int32_t> PlayerManager::HeroRoadRefreshPrice() const { return heroModeManager->RefreshPrice(); }
+bool PlayerManager::HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const {
+  return heroModeManager->HeroRoadCanReach(axis);
+}
+bool PlayerManager::HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace) {
+  return heroModeManager->EnterSpace(RoomSpace);
+}
+void PlayerManager::HeroRoadEnd() { heroModeManager->HeroRoadEnd(); }

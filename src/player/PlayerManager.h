@@ -1,33 +1,63 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <nlohmann/ordered_map.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Attributes.h"
+#include "core/DateTime.h"
 #include "core/Enums.h"
-#include "core/Item.h"
 #include "core/RewardItem.h"
-#include "economy/MissionManager.h"
-#include "economy/StoreExchange.h"
-#include "economy/StoreInfoManager.h"
 #include "engine/Scheduler.h"
-#include "growth/BadgeManager.h"
-#include "growth/JewelManager.h"
-#include "growth/RelicManager.h"
-#include "growth/RuneManager.h"
-#include "modes/ChapterModeManager.h"
-#include "modes/EliteModeManager.h"
-#include "modes/GuardModeManager.h"
-#include "modes/HeroModeManager.h"
-#include "modes/SimPVPManager.h"
 #include "persistence/SaveResult.h"
-#include "player/BaseDataManager.h"
-#include "player/ItemManager.h"
 #include "player/RecordSlot.h"
-#include "player/TreasureManager.h"
 
+// The managers and what their forwards name; a forward's caller includes the
+// manager's header when it reads what it gets.
+namespace Vandrel::QM::Core {
+class BadgeItem;
+class BadgeManager;
+struct CellPos;
+class DailyHeroRoadInfo;
+struct GemExchangeRow;
+class GemExchangeDaily;
+class HeroModeManager;
+class HeroRoadContent;
+enum class HeroRoadClick;
+enum class HeroRoadSlotType : std::int32_t;
+class Item;
+class JewelItem;
+class JewelManager;
+class JewelTableItem;
+class Mission;
+class MissionManager;
+class RelicManager;
+class RelicObject;
+enum class RelicType : std::int32_t;
+class RuneInfoData;
+class RuneManager;
+class RuneObject;
+class Store;
+class StoreInfoManager;
+}  // namespace Vandrel::QM::Core
+class BaseDataManager;
+class ChapterModeManager;
+struct EliteLevelRow;
+class EliteModeManager;
+class FakePlayer;
+struct GrowthContributions;
+class GuardBuffInfo;
+class GuardModeManager;
+class ItemManager;
+class Player;
+class SimPVPManager;
+class TreasureManager;
+class TreasureUpgradeInfo;
 class IUserDataAccess;
 
 // The one object through which screens, battles and modes read and change the
@@ -37,6 +67,12 @@ class IUserDataAccess;
 class PlayerManager {
  public:
   enum class ActionReason : std::int32_t { Success = 0, NotEnoughLevel = 1, NotEnoughResource = 2 };
+
+  // Sizes that the forwards' arrays share with their managers (checked where
+  // the forwards are defined).
+  static constexpr std::int32_t RelicSlotCount = 3;
+  static constexpr int HeroRoadChoiceCount = 3;
+  static constexpr std::size_t RuneOfferSize = 3;
 
   // The single live facade; nullptr before creation and after teardown.
   static PlayerManager* Instance() { return instance_; }
@@ -97,21 +133,21 @@ class PlayerManager {
   Vandrel::QM::Core::CharacterAttributes playerAttributes;
 
   // ---- Level, experience, currencies (PlayerManagerCurrencies.cpp)
-  std::int32_t PlayerLv() const { return baseDataManager->playerLv; }
-  std::int32_t PlayerExp() const { return baseDataManager->playerExp; }
-  std::int32_t LevelUpExp() const { return baseDataManager->LevelUpExp(); }
-  std::int32_t CoinNumber() const { return baseDataManager->coinNum; }
-  std::int32_t GemNumber() const { return baseDataManager->gemNum; }
-  std::int32_t ChestNumber() const { return baseDataManager->chestNum; }
-  std::int32_t BoosterNumber() const { return baseDataManager->boosterNum; }
-  std::int32_t JewelKeyNumber() const { return baseDataManager->jewelKeyNum; }
-  std::int32_t AncientDebrisNumber() const { return baseDataManager->ancientDebrisNum; }
-  std::int32_t AncientEssenceNumber() const { return baseDataManager->ancientEssenceNum; }
-  std::int32_t HeroProofBNumber() const { return baseDataManager->heroProofBNum; }
-  std::int32_t HeroProofSNumber() const { return baseDataManager->heroProofSNum; }
-  std::int32_t HeroProofSSRNumber() const { return baseDataManager->heroProofSSRNum; }
-  std::int32_t SecretStoneANumber() const { return baseDataManager->secretStoneANum; }
-  std::int32_t SecretStoneSSNumber() const { return baseDataManager->secretStoneSSNum; }
+  std::int32_t PlayerLv() const;
+  std::int32_t PlayerExp() const;
+  std::int32_t LevelUpExp() const;
+  std::int32_t CoinNumber() const;
+  std::int32_t GemNumber() const;
+  std::int32_t ChestNumber() const;
+  std::int32_t BoosterNumber() const;
+  std::int32_t JewelKeyNumber() const;
+  std::int32_t AncientDebrisNumber() const;
+  std::int32_t AncientEssenceNumber() const;
+  std::int32_t HeroProofBNumber() const;
+  std::int32_t HeroProofSNumber() const;
+  std::int32_t HeroProofSSRNumber() const;
+  std::int32_t SecretStoneANumber() const;
+  std::int32_t SecretStoneSSNumber() const;
   std::int32_t GetMaterialItemNumber(Vandrel::QM::Core::MaterialItemType type) const;
   void AddMaterialItem(Vandrel::QM::Core::MaterialItemType type, std::int32_t num);
   // False when the counter held less than num: nothing was taken.
@@ -137,22 +173,23 @@ class PlayerManager {
   [[nodiscard]] bool IsBattleModeUnlocked(Vandrel::QM::Core::BattleMode mode) const;
 
   // ---- Treasure chest (PlayerManagerTreasure.cpp)
-  std::int32_t TreasureLv() const { return treasureManager->treasureLv; }
+  std::int32_t TreasureLv() const;
   // The live record the screens read.
-  const TreasureUpgradeInfo& CurTreasureUpgradeInfo() const { return treasureManager->upgradeInfo; }
-  [[nodiscard]] bool CanTreasureUpgrade() const { return treasureManager->CanTreasureUpgrade(); }
+  const TreasureUpgradeInfo& CurTreasureUpgradeInfo() const;
+  [[nodiscard]] bool CanTreasureUpgrade() const;
   // nullptr, with a tip, when no chest is left.
   [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> OpenChest();
   [[nodiscard]] bool PurchaseTreasureOrder();
   [[nodiscard]] bool UpgradeTreasure();
   void SpeedUpUpgradeTime(std::int32_t costBooster);
-  std::int32_t GetNeedMaxBooster() const { return treasureManager->GetNeedMaxBooster(); }
+  std::int32_t GetNeedMaxBooster() const;
 
   // ---- Equipment and attributes (PlayerManagerEquipment.cpp)
   // The presentation effect of selling (the home screen's coin particles).
   static constexpr const char* SellCoinEffect = "SellCoin";
   const Vandrel::QM::Core::CharacterAttributes& PlayerAttributes() const { return playerAttributes; }
-  const EquipmentMap& EquipedItems() const { return itemManager->equipedItems; }
+  const nlohmann::ordered_map<Vandrel::QM::Core::ItemType, std::shared_ptr<Vandrel::QM::Core::Item>>& EquipedItems()
+      const;
   // nullptr for an empty slot.
   std::shared_ptr<Vandrel::QM::Core::Item> GetPartItem(Vandrel::QM::Core::ItemType it) const;
   // Puts the item in its slot (replacing what was there); a null item is ignored.
@@ -224,8 +261,8 @@ class PlayerManager {
   // ---- Jewels (growth/PlayerManagerJewel.cpp)
   const Vandrel::QM::Core::AttributeMap& JewelAttrs() const;
   std::int32_t JewelMergeCount() const;
-  const Vandrel::QM::Core::JewelList& Jewels() const;
-  const Vandrel::QM::Core::JewelList& EquipJewels() const;
+  const std::vector<std::shared_ptr<Vandrel::QM::Core::JewelItem>>& Jewels() const;
+  const std::vector<std::shared_ptr<Vandrel::QM::Core::JewelItem>>& EquipJewels() const;
   // An empty name: no table is equipped.
   const Vandrel::QM::Core::JewelTableItem& jewelTable() const;
   const std::vector<std::string>& jewelTables() const;
@@ -243,7 +280,8 @@ class PlayerManager {
   [[nodiscard]] bool DisattachJewel(std::int32_t JewelId);
   void JewelAutoEquip();
   [[nodiscard]] bool TryMergeJewel(std::int32_t JewelModel);
-  [[nodiscard]] bool CheckCanMergeJewel(const Vandrel::QM::Core::JewelMarker& Marker) const;
+  [[nodiscard]] bool CheckCanMergeJewel(
+      const std::tuple<Vandrel::QM::Core::AttributeType, Vandrel::QM::Core::ItemGrade, std::int32_t>& Marker) const;
   // Buys a table: false, changing nothing, for a table owned already or not
   // configured, above the player's level or dearer than the gems held.
   [[nodiscard]] bool UnlockJewelTable(const std::string& JewelTableName);
@@ -252,7 +290,8 @@ class PlayerManager {
 
   // ---- Badges (growth/PlayerManagerBadge.cpp)
   Vandrel::QM::Core::AttributeMap BadgeAttribute() const;
-  const Vandrel::QM::Core::BadgeMap& BadgeInfo() const;
+  const nlohmann::ordered_map<Vandrel::QM::Core::AttributeType, std::shared_ptr<Vandrel::QM::Core::BadgeItem>>&
+  BadgeInfo() const;
   // Each is false, changing nothing, for a badge in another state or when
   // the hero proofs it costs are short.
   [[nodiscard]] bool UnlockBadge(Vandrel::QM::Core::AttributeType type);
@@ -265,61 +304,51 @@ class PlayerManager {
   // ---- Hero road (modes/PlayerManagerHeroRoad.cpp)
   // Reads of the run give empty values without one.
   // The run in progress; nullptr without one.
-  const Vandrel::QM::Core::HeroRoadContent* HeroRoadContent() const { return heroModeManager->Content.get(); }
-  [[nodiscard]] bool HeroRoadHasStart() const { return heroModeManager->Content != nullptr; }
+  const Vandrel::QM::Core::HeroRoadContent* HeroRoadContent() const;
+  [[nodiscard]] bool HeroRoadHasStart() const;
   [[nodiscard]] bool HeroRoadCanLeave() const;
   Vandrel::QM::Core::CellPos CurrentRoom() const;
-  const Vandrel::QM::Core::HeroRoadContent::RoadMap& HeroRoadMap() const;
+  const std::map<Vandrel::QM::Core::CellPos, Vandrel::QM::Core::HeroRoadSlotType>& HeroRoadMap() const;
   std::int32_t HeroRoadDifficulty() const;
   const std::vector<Vandrel::QM::Core::CellPos>& FinishedSlot() const;
   const std::vector<Vandrel::QM::Core::CellPos>& HeroRoadSlotHasResolve() const { return FinishedSlot(); }
   [[nodiscard]] bool HeroRoadResolveCurrentRoom() const;
   // nullptr until the first CheckDailyInfo.
-  const Vandrel::QM::Core::DailyHeroRoadInfo* NowDailyHeroRoadInfo() const {
-    return heroModeManager->DailyInfo.get();
-  }
-  const std::array<std::int32_t, Vandrel::QM::Core::HeroModeManager::ChoiceCount>& HeroRoadDifficultyChoices() const {
-    return heroModeManager->DifficultyChoices;
-  }
-  const std::array<bool, Vandrel::QM::Core::HeroModeManager::ChoiceCount>& HeroRoadDifficultyChoiceUse() const {
-    return heroModeManager->DifficultyChoicesUse;
-  }
+  const Vandrel::QM::Core::DailyHeroRoadInfo* NowDailyHeroRoadInfo() const;
+  const std::array<std::int32_t, HeroRoadChoiceCount>& HeroRoadDifficultyChoices() const;
+  const std::array<bool, HeroRoadChoiceCount>& HeroRoadDifficultyChoiceUse() const;
   // A new team on every read.
   std::vector<Vandrel::QM::Core::HeroAttributes> HeroRoadModeEliteAttrs() const;
   std::vector<Vandrel::QM::Core::HeroAttributes> HeroRoadModeBossAttrs() const;
   const Vandrel::QM::Core::RewardItemList& CurrentRoomReward() const;
   const Vandrel::QM::Core::AttributeMap& HeroRoadAttributesModify() const;
-  void CheckDailyInfo() { heroModeManager->CheckDailyInfo(); }
+  void CheckDailyInfo();
   // The gem prices of a start and of a refresh of the choices; none when the
   // action is not offered.
-  std::optional<std::int32_t> HeroRoadStartPrice() const { return heroModeManager->StartPrice(); }
-  std::optional<std::int32_t> HeroRoadRefreshPrice() const { return heroModeManager->RefreshPrice(); }
+  std::optional<std::int32_t> HeroRoadStartPrice() const;
+  std::optional<std::int32_t> HeroRoadRefreshPrice() const;
   // The refresh action: takes costGem, which must be HeroRoadRefreshPrice,
   // and offers three new difficulties (paid ones by CostDifficultyWeights).
   [[nodiscard]] bool RefreshDifficulty(std::int32_t costGem);
-  [[nodiscard]] bool HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const {
-    return heroModeManager->HeroRoadCanReach(axis);
-  }
+  [[nodiscard]] bool HeroRoadCanReach(Vandrel::QM::Core::CellPos axis) const;
   // The start action: starts a run of choice DifficultyIndex (whose
   // difficulty is Difficulty) and takes HeroRoadStartPrice.
   [[nodiscard]] bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex);
   // Enters a room the click rules allow.
-  [[nodiscard]] bool HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace) {
-    return heroModeManager->EnterSpace(RoomSpace);
-  }
+  [[nodiscard]] bool HeroRoadEnterSpace(Vandrel::QM::Core::CellPos RoomSpace);
   // The click action on a map cell; StepNeeded asks the screen to offer a
   // step for StepGemCost gems ("HeroRoad_Buy_Tips"), bought by BuyRoadCount.
   [[nodiscard]] Vandrel::QM::Core::HeroRoadClick HeroRoadClickCell(Vandrel::QM::Core::CellPos cell);
   [[nodiscard]] bool BuyRoadCount();
-  void HeroRoadEnd() { heroModeManager->HeroRoadEnd(); }
+  void HeroRoadEnd();
   void ExitHeroRoadGame() { HeroRoadEnd(); }
 
   // ---- Simulated arena (modes/PlayerManagerArena.cpp)
-  SimPVPManager::FakePlayerList GetChallengePlayerList() const { return simPVPManager->ChallengePlayerList(); }
-  SimPVPManager::PlayerList GetTopPlayer() const { return simPVPManager->ShowTopPlayer(); }
-  const std::shared_ptr<Player>& PVPMyInfo() const { return simPVPManager->MyScore; }
+  std::vector<std::shared_ptr<FakePlayer>> GetChallengePlayerList() const;
+  std::vector<std::shared_ptr<Player>> GetTopPlayer() const;
+  const std::shared_ptr<Player>& PVPMyInfo() const;
   // The opponent being challenged; nullptr outside a challenge.
-  const std::shared_ptr<FakePlayer>& ChallengingPlayer() const { return simPVPManager->ChallengingPlayer; }
+  const std::shared_ptr<FakePlayer>& ChallengingPlayer() const;
   void SetChallengingPlayer(std::shared_ptr<FakePlayer> player);
   std::vector<Vandrel::QM::Core::HeroAttributes> ChallengeTargetTeam() const;
   void RefreshPVPRank();
@@ -330,17 +359,14 @@ class PlayerManager {
   [[nodiscard]] bool StartChallenge(std::int32_t opponentId);
 
   // ---- Relics (growth/PlayerManagerRelic.cpp)
-  const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const { return relicManager->Relics; }
-  std::int32_t RelicRollCount() const { return relicManager->DrawCount; }
-  std::vector<const Vandrel::QM::Core::RelicObject*> EquippedRelics() const { return relicManager->EquipRelics(); }
-  const std::array<Vandrel::QM::Core::RelicType, Vandrel::QM::Core::RelicManager::RelicSlotCount>& EquipRelicTypes()
-      const {
-    return relicManager->CurrentEquipRelicType;
-  }
-  std::int32_t RelicNumberLimit() const { return relicManager->UnlockedSlotNumber; }
+  const std::vector<Vandrel::QM::Core::RelicObject>& AllRelics() const;
+  std::int32_t RelicRollCount() const;
+  std::vector<const Vandrel::QM::Core::RelicObject*> EquippedRelics() const;
+  const std::array<Vandrel::QM::Core::RelicType, RelicSlotCount>& EquipRelicTypes() const;
+  std::int32_t RelicNumberLimit() const;
   [[nodiscard]] bool HasSpaceForRelicSlot() const;
   [[nodiscard]] bool HasFreeBaseRelicRoll() const { return RelicTodayFreeRoll() > 0; }
-  std::int32_t RelicTodayFreeRoll() const { return relicManager->TodayFreeRoll(); }
+  std::int32_t RelicTodayFreeRoll() const;
   [[nodiscard]] bool CanRollJuniorRelic() const;
   [[nodiscard]] bool CanRollSeniorRelic() const;
   // nullptr for a relic the table does not have.
@@ -359,35 +385,37 @@ class PlayerManager {
   // Buys the next slot: checks the level and the gems, takes the gems and
   // adds the slot. False, changing nothing, when CanAddRelicSlot refuses.
   [[nodiscard]] bool UnlockRelicSlot();
-  void CheckRelicDailyData() { relicManager->CheckTodayRelicInfo(); }
+  void CheckRelicDailyData();
   // Empty, rolling nothing, when the roll cannot be paid.
-  [[nodiscard]] Vandrel::QM::Core::RelicManager::RollResult RollJuniorRelic();
-  [[nodiscard]] Vandrel::QM::Core::RelicManager::RollResult RollSeniorRelic();
+  [[nodiscard]] std::vector<std::tuple<Vandrel::QM::Core::RelicType, Vandrel::QM::Core::ItemGrade, std::int32_t>>
+  RollJuniorRelic();
+  [[nodiscard]] std::vector<std::tuple<Vandrel::QM::Core::RelicType, Vandrel::QM::Core::ItemGrade, std::int32_t>>
+  RollSeniorRelic();
   // The equipped relics act on every hero of the battle's playerCharacters.
+  // ApplyRelics is found by argument lookup in growth/RelicManager.h, which
+  // the caller includes with the battle.
   template <class Battle>
   void RelicEffectInBattle(Battle& battle) const {
-    relicManager->ApplyRelic(battle);
+    ApplyRelics(*relicManager, battle);
   }
-  float GetModifiedDodgeChanceLimit() const { return relicManager->GetModifiedDodgeChanceLimit(); }
+  float GetModifiedDodgeChanceLimit() const;
 
   // ---- Runes (growth/PlayerManagerRune.cpp)
   // The equipped rune's FinalAttributes; empty with none equipped.
   Vandrel::QM::Core::AttributeMap RuneAttribute() const;
-  const Vandrel::QM::Core::RuneManager::RuneList& AllRunes() const { return runeManager->Runes; }
-  const Vandrel::QM::Core::RuneManager::RuneInfoMap& RuneData() const { return runeManager->Datas; }
-  std::int32_t RuneFreeRoll() const { return runeManager->TodayFreeRefresh(); }
-  std::shared_ptr<Vandrel::QM::Core::RuneObject> EquipedRune() const { return runeManager->EquipRuneObject(); }
+  const std::vector<std::shared_ptr<Vandrel::QM::Core::RuneObject>>& AllRunes() const;
+  const nlohmann::ordered_map<std::string, Vandrel::QM::Core::RuneInfoData>& RuneData() const;
+  std::int32_t RuneFreeRoll() const;
+  std::shared_ptr<Vandrel::QM::Core::RuneObject> EquipedRune() const;
   std::int32_t NormalRefreshCoinCost() const { return CoinPerDollar(); }
   std::int32_t SpecialRefreshGemCost() const { return GemPerDollar(); }
-  std::int32_t GetRuneNormalRefreshCost() const { return runeManager->NormalRefreshCost(*baseDataManager); }
+  std::int32_t GetRuneNormalRefreshCost() const;
   std::int32_t GetRuneSpecialRefreshCost() const { return SpecialRefreshGemCost(); }
   // None, changing nothing, when the price cannot be paid.
-  [[nodiscard]] std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneNormalRefresh();
-  [[nodiscard]] std::optional<Vandrel::QM::Core::RuneManager::Offer> RuneSpecialRefresh();
-  Vandrel::QM::Core::RuneManager::Offer RollDataInfo() const { return runeManager->RollRuneInfoArray(); }
-  const std::array<bool, Vandrel::QM::Core::RuneManager::OfferSize>& RollResultBuyState() const {
-    return runeManager->RollBuyStateArray;
-  }
+  [[nodiscard]] std::optional<std::vector<Vandrel::QM::Core::RuneInfoData>> RuneNormalRefresh();
+  [[nodiscard]] std::optional<std::vector<Vandrel::QM::Core::RuneInfoData>> RuneSpecialRefresh();
+  std::vector<Vandrel::QM::Core::RuneInfoData> RollDataInfo() const;
+  const std::array<bool, RuneOfferSize>& RollResultBuyState() const;
   // nullptr for an invalid or taken entry or too little ancient debris.
   [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::RuneObject> ExchangeRune(std::int32_t rollIndex);
   // False, with a tip, at the top or without enough essence.
@@ -396,23 +424,19 @@ class PlayerManager {
   // -1 unequips; an id without a rune changes nothing.
   void EquipRune(std::int32_t RuneId);
   void DisattachRune() { EquipRune(-1); }
-  Vandrel::QM::Core::RuneManager::RuneList ExploringRunes() const { return runeManager->ExploringRunes(); }
-  void EquipExploreRune(std::int32_t RuneId, std::int32_t Index) { runeManager->AddExploringRunes(RuneId, Index); }
-  void RemoveExploreRune(std::int32_t RuneId) { runeManager->RemoveExploringRunes(RuneId); }
-  void ReplaceExploreRune(std::int32_t toRemove, std::int32_t toAdd) {
-    runeManager->ReplaceExploringRunes(toRemove, toAdd);
-  }
-  std::int32_t CheckCurrentRuneExplore() { return runeManager->CheckCurrentRuneExplore(); }
-  void GetRuneExploreBouns() { runeManager->GainExploreBouns(*baseDataManager); }
-  void CheckRuneDailyState() { runeManager->CheckDailyState(); }
+  std::vector<std::shared_ptr<Vandrel::QM::Core::RuneObject>> ExploringRunes() const;
+  void EquipExploreRune(std::int32_t RuneId, std::int32_t Index);
+  void RemoveExploreRune(std::int32_t RuneId);
+  void ReplaceExploreRune(std::int32_t toRemove, std::int32_t toAdd);
+  std::int32_t CheckCurrentRuneExplore();
+  void GetRuneExploreBouns();
+  void CheckRuneDailyState();
 
   // ---- Store and exchanges (economy/PlayerManagerStore.cpp)
-  const std::vector<Vandrel::QM::Core::Store>& GetStores() const { return storeInfoManager->TodayStores; }
+  const std::vector<Vandrel::QM::Core::Store>& GetStores() const;
   // True with the time left until the renewal; false when the offers were just renewed.
-  [[nodiscard]] bool GetStoreCheckTime(TimeSpan& timeSpan) { return storeInfoManager->NeedCheckTime(timeSpan); }
-  const Vandrel::QM::Core::GemExchangeDaily& GetGemExchangeDaily() const {
-    return storeInfoManager->gemExchangeDailyInfo;
-  }
+  [[nodiscard]] bool GetStoreCheckTime(TimeSpan& timeSpan);
+  const Vandrel::QM::Core::GemExchangeDaily& GetGemExchangeDaily() const;
   // Whether the material's exchange row is shown: the feature it feeds is unlocked.
   [[nodiscard]] bool IsGemExchangeUnlocked(Vandrel::QM::Core::MaterialItemType material) const;
   // What an exchange costs and gives at the player's level.

@@ -1,6 +1,10 @@
 // Equipment and the hero team's attributes.
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "player/BaseDataManager.h"
+#include "player/ItemManager.h"
 #include "player/PlayerManager.h"
 
 using Vandrel::Game::Common::EGameEvent;
@@ -44,3 +48,5 @@ void PlayerManager::RefreshAttributes() {
   playerAttributes = itemManager->GetRecalculatedAttributes(CollectGrowthContributions());
   EventCenter::Broadcast(EGameEvent::eGameEvent_AttributeChange);
 }
+
+const EquipmentMap& PlayerManager::EquipedItems() const { return itemManager->equipedItems; }

@@ -2,7 +2,9 @@
 #include "core/EventCenter.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextKeys.h"
 
@@ -28,3 +30,8 @@ bool PlayerManager::UpgradeTreasure() { return treasureManager->UpgradeTreasure(
 void PlayerManager::SpeedUpUpgradeTime(std::int32_t costBooster) {
   treasureManager->SpeedUpUpgradeTime(costBooster, *baseDataManager);
 }
+
+std::int32_t PlayerManager::TreasureLv() const { return treasureManager->treasureLv; }
+const TreasureUpgradeInfo& PlayerManager::CurTreasureUpgradeInfo() const { return treasureManager->upgradeInfo; }
+bool PlayerManager::CanTreasureUpgrade() const { return treasureManager->CanTreasureUpgrade(); }
+std::int32_t PlayerManager::GetNeedMaxBooster() const { return treasureManager->GetNeedMaxBooster(); }

@@ -5,6 +5,7 @@
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "screens/ItemVsItem.h"
 
 using Vandrel::Game::Common::EGameEvent;

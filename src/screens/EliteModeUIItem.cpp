@@ -1,6 +1,7 @@
 #include "screens/EliteModeUIItem.h"
 
 #include "core/EventCenter.h"
+#include "modes/EliteModeManager.h"
 #include "player/PlayerManager.h"
 #include "screens/RewardWidgets.h"
 #include "support/LanguageSetting.h"

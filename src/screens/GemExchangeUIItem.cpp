@@ -1,9 +1,10 @@
 #include "screens/GemExchangeUIItem.h"
 
 #include "core/Refusal.h"
+#include "economy/GemExchangeDaily.h"
 #include "player/PlayerManager.h"
-#include "support/CountText.h"
 #include "screens/MysteryStoreUIItem.h"
+#include "support/CountText.h"
 
 using Vandrel::QM::Core::GemExchangeRow;
 

@@ -6,6 +6,7 @@
 #include "core/GeneralSettings.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "screens/UIPopups.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/sound/SoundsManager.h"

@@ -1,6 +1,8 @@
 #include "screens/ReadyMarks.h"
 
+#include "economy/Mission.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 
 using Vandrel::QM::Core::BattleMode;
 using Vandrel::QM::Core::MainFunctionType;

@@ -9,6 +9,7 @@
 #include "core/Refusal.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 #include "support/TextKeys.h"

@@ -4,6 +4,7 @@
 #include "core/GameUtil.h"
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "screens/TreasureUpgradeUIControl.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"

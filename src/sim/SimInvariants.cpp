@@ -1,19 +1,25 @@
 #include "sim/SimInvariants.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
 #include "core/Json.h"
+#include "economy/Mission.h"
+#include "growth/BadgeManager.h"
 #include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/HeroRoadContent.h"
 #include "persistence/IUserDataAccess.h"
 #include "player/PlayerManager.h"
 #include "player/PlayerRecords.h"
+#include "player/TreasureManager.h"
 
 using namespace Vandrel::QM::Core;
 

@@ -3,8 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "economy/MissionManager.h"
 #include "growth/BadgeManager.h"
 #include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/EliteModeManager.h"
 #include "player/PlayerManager.h"
 #include "sim/SimSession.h"
 

@@ -7,7 +7,12 @@
 #include "core/ConfigTable.h"
 #include "core/EventCenter.h"
 #include "economy/MissionManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
 #include "growth/TableOverrideFixture.h"
+#include "modes/EliteModeManager.h"
+#include "player/BaseDataManager.h"
+#include "player/TreasureManager.h"
 #include "support/LanguageSetting.h"
 
 namespace {

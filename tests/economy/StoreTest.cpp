@@ -13,6 +13,7 @@
 #include "economy/StoreExchange.h"
 #include "economy/StoreInfoManager.h"
 #include "growth/TableOverrideFixture.h"
+#include "player/BaseDataManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

@@ -17,6 +17,10 @@
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
 #include "core/GeneralSettings.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RuneManager.h"
+#include "player/BaseDataManager.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/EnumNames.h"
 #include "growth/JewelManager.h"
 #include "growth/JewelManagerSave.h"
+#include "player/BaseDataManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

@@ -14,6 +14,7 @@
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "growth/RelicManagerSave.h"
+#include "player/BaseDataManager.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "growth/RuneManagerSave.h"
+#include "player/BaseDataManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

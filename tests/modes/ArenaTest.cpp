@@ -6,6 +6,8 @@
 #include "battle/UIBattleDirector.h"
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
+#include "modes/FakePlayer.h"
+#include "modes/SimPVPManager.h"
 #include "testsupport/CliRun.h"
 
 using namespace Vandrel::QM::Core;

@@ -5,6 +5,9 @@
 #include "core/EventCenter.h"
 #include "core/ItemHelper.h"
 #include "core/Json.h"
+#include "modes/ChapterModeManager.h"
+#include "modes/EliteModeManager.h"
+#include "modes/GuardModeManager.h"
 
 using namespace Vandrel::QM::Core;
 using ::testing::ElementsAre;

@@ -2,7 +2,9 @@
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
 #include "core/ItemHelper.h"
+#include "modes/EliteModeManager.h"
 #include "modes/EnemyTeam.h"
+#include "player/BaseDataManager.h"
 
 using namespace Vandrel::QM::Core;
 using ::testing::ElementsAre;

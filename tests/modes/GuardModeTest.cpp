@@ -4,6 +4,7 @@
 #include "core/ItemHelper.h"
 #include "core/Json.h"
 #include "modes/GuardModeManagerSave.h"
+#include "player/BaseDataManager.h"
 
 using namespace Vandrel::QM::Core;
 using ::testing::ElementsAre;

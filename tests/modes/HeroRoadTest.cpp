@@ -15,7 +15,11 @@
 #include "core/EventCenter.h"
 #include "core/GeneralSettings.h"
 #include "core/ItemHelper.h"
+#include "modes/CellPos.h"
+#include "modes/HeroModeManager.h"
+#include "modes/HeroRoadContent.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/BaseDataManager.h"
 #include "support/LanguageSetting.h"
 #include "support/TextFormat.h"
 

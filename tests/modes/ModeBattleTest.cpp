@@ -1,6 +1,8 @@
 #include "ModesFixture.h"
 #include "battle/UIBattleDirector.h"
 #include "core/ItemHelper.h"
+#include "modes/GuardBuffInfo.h"
+#include "player/BaseDataManager.h"
 
 using namespace Vandrel::QM::Core;
 

@@ -1,5 +1,7 @@
 #include "PlayerCoreFixture.h"
 #include "core/EventCenter.h"
+#include "core/Item.h"
+#include "player/ItemManager.h"
 
 using namespace Vandrel::QM::Core;
 using Vandrel::Game::Common::EGameEvent;

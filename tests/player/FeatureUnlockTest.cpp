@@ -1,5 +1,6 @@
 #include "PlayerCoreFixture.h"
 #include "core/GeneralSettings.h"
+#include "player/BaseDataManager.h"
 #include "screens/UIModeUnlockChecker.h"
 
 using namespace Vandrel::QM::Core;

@@ -13,10 +13,13 @@
 #include "core/EGameEvent.h"
 #include "core/EventCenter.h"
 #include "engine/FileUtil.h"
-#include "persistence/SaveWriter.h"
 #include "persistence/FileSignUtil.h"
 #include "persistence/IUserDataAccess.h"
+#include "persistence/SaveWriter.h"
+#include "player/BaseDataManager.h"
+#include "player/ItemManager.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "testsupport/TestEnv.h"
 
 namespace fs = std::filesystem;

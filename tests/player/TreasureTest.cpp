@@ -4,6 +4,8 @@
 #include "PlayerCoreFixture.h"
 #include "core/ConfigLoader.h"
 #include "core/ItemHelper.h"
+#include "player/BaseDataManager.h"
+#include "player/TreasureManager.h"
 #include "support/LanguageSetting.h"
 
 using namespace Vandrel::QM::Core;

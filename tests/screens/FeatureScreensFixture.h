@@ -7,6 +7,7 @@
 #include "ScreensFixture.h"
 #include "core/Enums.h"
 #include "core/EventCenter.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 #include "screens/UIPopups.h"
 

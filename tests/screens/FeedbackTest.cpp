@@ -9,6 +9,7 @@
 #include "HomeFixture.h"
 #include "core/ConfigLoader.h"
 #include "core/EventCenter.h"
+#include "growth/RuneManager.h"
 #include "screens/ReadyMarks.h"
 #include "screens/WelcomeBackPanel.h"
 #include "support/LanguageSetting.h"

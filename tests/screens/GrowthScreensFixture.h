@@ -8,6 +8,7 @@
 #include "ScreensFixture.h"
 #include "core/EventCenter.h"
 #include "core/RewardItem.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 
 // A fresh player for the jewel and relic screens; tips, reward lists and the

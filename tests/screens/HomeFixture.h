@@ -10,6 +10,7 @@
 #include "core/EnumNames.h"
 #include "core/Item.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "screens/HomeUIControl.h"
 #include "screens/UIPopups.h"
 

@@ -2,6 +2,7 @@
 
 #include "HomeFixture.h"
 #include "core/GameUtil.h"
+#include "player/BaseDataManager.h"
 #include "screens/guide/GuidePanel.h"
 
 using Vandrel::Game::Common::EventCenter;

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ScreensFixture.h"
+#include "economy/MissionManager.h"
 #include "player/PlayerManager.h"
 #include "screens/MissionUIControl.h"
 #include "screens/RewardListUIControl.h"

@@ -9,6 +9,8 @@
 
 #include "BattleScreensFixture.h"
 #include "core/ConfigLoader.h"
+#include "modes/GuardModeManager.h"
+#include "player/BaseDataManager.h"
 #include "screens/GuardModeUIControl.h"
 #include "screens/UIChapterModeEntry.h"
 #include "screens/UIEliteModeEntry.h"

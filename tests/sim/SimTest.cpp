@@ -13,6 +13,12 @@
 
 #include "core/Checked.h"
 #include "core/GeneralSettings.h"
+#include "economy/MissionManager.h"
+#include "growth/BadgeManager.h"
+#include "modes/ChapterModeManager.h"
+#include "modes/GuardBuffInfo.h"
+#include "modes/GuardModeManager.h"
+#include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 #include "sim/SimClock.h"
 #include "sim/SimInvariants.h"

@@ -11,9 +11,17 @@
 #include "SaveFaultFixture.h"
 #include "battle/HeadlessBattle.h"
 #include "battle/UIBattleDirector.h"
+#include "economy/StoreInfoManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "modes/ChapterModeManager.h"
+#include "modes/EliteModeManager.h"
 #include "persistence/FileSignUtil.h"
 #include "persistence/LocalUserDataAccesser.h"
+#include "player/BaseDataManager.h"
+#include "player/ItemManager.h"
 #include "player/PlayerRecords.h"
+#include "player/TreasureManager.h"
 
 using namespace reliability;
 using Vandrel::QM::Core::BattleMode;

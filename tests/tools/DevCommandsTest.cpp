@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "economy/Mission.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
+#include "growth/BadgeManager.h"
+#include "growth/JewelManager.h"
+#include "growth/RelicManager.h"
+#include "growth/RuneManager.h"
+#include "modes/CellPos.h"
 #include "player/PlayerManager.h"
+#include "player/TreasureManager.h"
 #include "testsupport/CliRun.h"
 #include "testsupport/TestEnv.h"
 
