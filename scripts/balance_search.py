@@ -55,6 +55,8 @@ SPACE = [
     ("JEWEL_TABLE_LEVELS.8", 88, 98, False),
     # Ancient debris a rune of grades A to UR costs.
     *[("RUNE_BUY.%d" % g, 5, 300, True) for g in range(3, 8)],
+    # How often the coin refresh offers an SSR or UR rune.
+    *[("RUNE_NORMAL_WEIGHT.%d" % g, 0, 10, False) for g in (6, 7)],
 ]
 
 

@@ -1077,8 +1077,8 @@ RUNE_BUY = [5, 10, 20, 35, 60, 100, 150, 250]                  # ancient debris
 RUNE_ORDER_START = [130, 130, 140, 240, 260, 280, 400, 1500]
 RUNE_EXPLORE = [2, 2.5, 3, 4, 6, 8, 12, 16]                    # essence per hour exploring
 RUNE_EXTRA = {"Verdant": "HealthSteal", "Ember": "CritChance", "Granite": "DamageReduction"}
-# Normal refreshes (coins) offer up to SS, common grades most; special refreshes (gems) skip
-# D and C and favour the top. A grade appears in offers from the level it is meant for.
+# Normal refreshes (coins) offer common grades most; special refreshes (gems) skip D and C and
+# favour the top. A grade appears in offers from the level it is meant for.
 RUNE_NORMAL_WEIGHT = [30, 25, 20, 12, 7, 3, 0, 0]
 RUNE_SPECIAL_WEIGHT = [0, 0, 20, 25, 22, 16, 10, 7]
 RUNE_LEVEL_LIMIT = [25, 25, 30, 40, 55, 70, 80, 90]
