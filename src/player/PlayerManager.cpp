@@ -152,7 +152,8 @@ void PlayerManager::LoadData() {
   std::vector<RecordLoad> loads;
   for (const PlayerRecord& record : records) loads.push_back(ReadOne(*this, store, record));
   RequireTheSaveKey(store, loads);
-  if (!store.KeyMatches().has_value()) store.WriteKeyCheck();
+  // A key check that cannot be written is logged there; the next start, finding none, writes it again.
+  if (!store.KeyMatches().has_value()) static_cast<void>(store.WriteKeyCheck());
 
   written_.assign(records.size(), {});
   for (std::size_t i = 0; i < records.size(); ++i) {

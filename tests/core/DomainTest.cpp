@@ -157,7 +157,8 @@ TEST_F(DomainTest, SavedSkillValuesReplaceTableUnlessTheyWouldBreakTheSkill) {
   }
   EXPECT_FALSE(Skill::FromJson(*ParseJson(R"({"cdTime":1.0})")));
   EXPECT_FALSE(Skill::FromJson(*ParseJson(R"({"skillType":2})")));
-  EXPECT_ANY_THROW(Skill::FromJson(*ParseJson(R"({"skillType":13,"cdTime":"x","parameters":"y"})")))
+  const Json wrongTypes = *ParseJson(R"({"skillType":13,"cdTime":"x","parameters":"y"})");
+  EXPECT_ANY_THROW(static_cast<void>(Skill::FromJson(wrongTypes)))
       << "values of another type make the record unreadable";
 }
 
