@@ -15,6 +15,12 @@ struct SaveForm<ChapterModeManager> {
     return false;
   }
   static constexpr const char* what = "the chapter mode";
+  // A level without its team could not be fought: it gets the level's team from the table.
+  static void Complete(ChapterModeManager& chapter) {
+    if (!chapter.curLevelMonstersAttributes.empty()) return;
+    chapter.LoadConfig(chapter.levelID);
+    ReportRepair(what, "curLevelMonsters", "an empty team", "the level's team from the table");
+  }
   static constexpr auto fields = std::tuple{
       SaveField("levelID", &T::levelID, AsValue{}, InRange<std::int32_t>{1, ConfigLoader::ChapterModeLevelCount}),
       SaveField("curLevelMonsters", &T::curLevelMonstersAttributes,

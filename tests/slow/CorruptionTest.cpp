@@ -350,6 +350,9 @@ TEST_F(CorruptionTest, ValuesBeyondTheRulesAreBroughtIntoRangeAndSaved) {
       {"a monster's normal attack of no type", ChapterModeManager::UserDataKey, "allSkills",
        [&](Json& json) { normalAttack(json)["skillType"] = 0; },
        [&](PlayerManager& p) { EXPECT_EQ(monsterAttack(p).skillType, Core::SkillType::NormalAttack); }},
+      {"a chapter level without its team", ChapterModeManager::UserDataKey, "curLevelMonsters",
+       [](Json& json) { json["curLevelMonsters"] = Json::array(); },
+       [](PlayerManager& p) { EXPECT_FALSE(p.ChapterLevelMonstersAttributes().empty()); }},
       {"an equipped hero without Health", ItemManager::UserDataKey, "alls",
        [](Json& json) { json["equipedItems"].begin().value()["heros"]["alls"].erase("Health"); },
        [](PlayerManager& p) {
