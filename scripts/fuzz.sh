@@ -119,10 +119,11 @@ run_target() {
   (cd "$logs/$t.work" && "$build/fuzz_$t" "$corpus/$t" "${dict[@]}" "${parallel_args[@]}" \
     -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$t-") >"$log" 2>&1 || rc=$?
-  for worker in "$logs/$t.work"/fuzz-*.log; do [ -f "$worker" ] && cat "$worker" >>"$log"; done
-  rm -rf "$logs/$t.work"
+  # Counted before the workers' own logs are added: the main log already holds their figures.
   local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{s += $2} END {print s + 0}')
+  for worker in "$logs/$t.work"/fuzz-*.log; do [ -f "$worker" ] && cat "$worker" >>"$log"; done
+  rm -rf "$logs/$t.work"
   if [ "$rc" -eq 0 ] && ! grep -qE 'ERROR: (AddressSanitizer|libFuzzer|UndefinedBehaviorSanitizer)|runtime error:|fuzz finding' "$log"; then
     printf '%-28s %12s executions  ok\n' "$t" "$runs"
   else
