@@ -19,8 +19,8 @@
 
 #include "ExitGuard.h"
 #include "MainScene.h"
-#include "ScriptRunner.h"
 #include "Screenshot.h"
+#include "ScriptRunner.h"
 #include "SdlDevice.h"
 #include "core/Json.h"
 #include "engine/DataFolderLock.h"
@@ -302,7 +302,7 @@ class Client {
 
   void LoadIcons() {
     const char* fromEnvironment = std::getenv("CHESTBOUND_ICONS");
-    const std::string dir = options_.iconsDir  ? *options_.iconsDir
+    const std::string dir = options_.iconsDir ? *options_.iconsDir
                             : fromEnvironment ? std::string(fromEnvironment)
                                               : ui::DefaultIconDir();
     std::string error;
@@ -371,7 +371,7 @@ class Client {
   std::unique_ptr<Sim::SimClock> clock_;
   std::unique_ptr<MainScene> scene_;
   bool paused_ = false;
-  bool rastered_ = false;  // the last drawn frame is in the renderer
+  bool rastered_ = false;        // the last drawn frame is in the renderer
   std::uint64_t shownLook_ = 0;  // fingerprint of the frame in the window
   bool still_ = false;           // the last frame looked like the one before
 };

@@ -68,8 +68,8 @@ bool ReadPoint(ScriptCommand& command, std::size_t first) {
 // The optional fourth argument of count: which number of the text, from 1 (the first, when left out).
 bool ReadIndex(ScriptCommand& command) {
   double value = 1;
-  if (command.args.size() == 4 && (!ToNumber(command.args[3], value) || value < 1 || value > kScriptMaxCoordinate ||
-                                   value != std::floor(value))) {
+  if (command.args.size() == 4 &&
+      (!ToNumber(command.args[3], value) || value < 1 || value > kScriptMaxCoordinate || value != std::floor(value))) {
     return false;
   }
   command.numbers.push_back(value);

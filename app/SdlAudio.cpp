@@ -68,8 +68,7 @@ bool SdlAudio::IsPlaying(int soundId) const {
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int length) {
-  static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                    static_cast<std::size_t>(length) / sizeof(float));
+  static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
 }
 
 void SdlAudio::Mix(float* out, std::size_t frames) {

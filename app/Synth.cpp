@@ -176,9 +176,9 @@ std::vector<float> BattleMusic(int rate) {
     }
   }
   for (int b = 0; b < 16; ++b) {
-    t.Tone(b * beat, 0.15, 120, 45, Wave::Sine, 0.3, 0.06);                  // kick
-    if (b % 2 == 1) t.Hiss(b * beat, 0.12, 0.16, 0.05, 0.2);                 // snare
-    t.Hiss((b + 0.5) * beat, 0.04, 0.05, 0.015, 0.0);                        // hat
+    t.Tone(b * beat, 0.15, 120, 45, Wave::Sine, 0.3, 0.06);   // kick
+    if (b % 2 == 1) t.Hiss(b * beat, 0.12, 0.16, 0.05, 0.2);  // snare
+    t.Hiss((b + 0.5) * beat, 0.04, 0.05, 0.015, 0.0);         // hat
   }
   constexpr int riff[8] = {69, 72, 76, 72, 71, 74, 76, 79};
   for (int i = 0; i < 8; ++i) t.Note(i * 2 * beat, beat * 1.5, riff[i], Wave::Saw, 0.05, 0.4);

@@ -128,9 +128,7 @@ class LateGameScope {
 // "<metric>_max" or "<metric>_min" bounds the counter <metric>, and
 // "cpu_time_max" bounds the CPU time of one iteration (in seconds). Each
 // benchmark also states its budget in its label; one without a budget says why.
-inline void BudgetCpuTime(benchmark::State& state, double maxSeconds) {
-  state.counters["cpu_time_max"] = maxSeconds;
-}
+inline void BudgetCpuTime(benchmark::State& state, double maxSeconds) { state.counters["cpu_time_max"] = maxSeconds; }
 inline void BudgetAtMost(benchmark::State& state, const std::string& metric, double max) {
   state.counters[metric + "_max"] = max;
 }

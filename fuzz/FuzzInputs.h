@@ -71,7 +71,8 @@ class Workspace {
   LocalUserDataAccesser& Store() { return *store_; }
 
   void WriteFile(const std::string& path, std::string_view bytes) const {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   // Leaves the save folder empty for the next input.
   void ClearSaves() const {
@@ -160,8 +161,8 @@ inline void OpenEveryScreen() {
     explore.Update();
     UIChapterModeEntry chapter;
     UIEliteModeEntry elite;
-    for (const BattleMode mode : {BattleMode::ChapterMode, BattleMode::EliteMode, BattleMode::GuardMode,
-                                  BattleMode::HeroRoadElite}) {
+    for (const BattleMode mode :
+         {BattleMode::ChapterMode, BattleMode::EliteMode, BattleMode::GuardMode, BattleMode::HeroRoadElite}) {
       UIModeUnlockChecker(mode).Initialize();
     }
     StepFrames(1.0);

@@ -51,7 +51,7 @@ struct BattleOptions {
   std::string dataDir;
   std::string mode;
   std::uint64_t seed = Engine::Settings{}.seed;
-  std::optional<std::int32_t> opponent;  // arena only
+  std::optional<std::int32_t> opponent;    // arena only
   std::optional<std::int32_t> difficulty;  // hero road only
   bool log = false;
   bool json = false;
@@ -172,14 +172,13 @@ void RegisterBattleCommands(CLI::App& app, CliContext& context) {
       ->required();
   std::string modeNames;
   for (const auto& [name, mode] : kModes) modeNames += (modeNames.empty() ? "" : ", ") + name;
-  battle->add_option("--mode", options->mode, "Battle mode: " + modeNames)
-      ->required()
-      ->check(CLI::IsMember(kModes));
+  battle->add_option("--mode", options->mode, "Battle mode: " + modeNames)->required()->check(CLI::IsMember(kModes));
   battle->add_option("--seed", options->seed, "Seed of the random generator (the same seed, the same battle)");
   battle->add_option("--opponent", options->opponent,
                      "Arena: the Id of the offered opponent to challenge (default: the first offered)");
-  battle->add_option("--difficulty", options->difficulty,
-                     "Hero road: fight a new run of this difficulty instead of the run in progress (which is kept)")
+  battle
+      ->add_option("--difficulty", options->difficulty,
+                   "Hero road: fight a new run of this difficulty instead of the run in progress (which is kept)")
       ->check(CLI::Range(1, 6));
   battle->add_flag("--log", options->log, "Print every hit and death");
   battle->add_flag("--json", options->json, "Print the outcome as one JSON object");

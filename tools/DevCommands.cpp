@@ -485,8 +485,7 @@ void RegisterLateGame(CLI::App* dev, CliContext& context) {
       return;
     }
     // One instant for the whole making, so that the saves follow from the seed and the time.
-    std::optional<std::int64_t> time =
-        arguments->time ? Engine::Clock::ParseLocalTime(*arguments->time) : std::nullopt;
+    std::optional<std::int64_t> time = arguments->time ? Engine::Clock::ParseLocalTime(*arguments->time) : std::nullopt;
     if (!time) time = Engine::Clock{}.NowUnixMicros();
     context.exitCode = RunOnPlayer(context, *lateGame, arguments->options, time, MakeLateGamePlayer, LateGameSummary);
   });

@@ -148,7 +148,8 @@ void UnlockAndLevelRelics(PlayerManager& player) {
   for (const RelicObject& relic : player.AllRelics()) types.push_back(relic.relicType);
   for (const RelicType type : types) {
     if (player.CheckUnlockRelicCondition(type)) Require(player.UnlockRelic(type), "a relic could not be unlocked");
-    while (player.CheckUngradeRelicCondition(type)) Require(player.UpgradgeRelic(type), "a relic could not be upgraded");
+    while (player.CheckUngradeRelicCondition(type))
+      Require(player.UpgradgeRelic(type), "a relic could not be upgraded");
   }
 }
 

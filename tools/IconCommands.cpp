@@ -64,9 +64,9 @@ int RunAtlas(const CliContext& context, const AtlasOptions& options) {
     const IconTable table = IconTable::Load();
     const auto uses = table.Icons();
     const int rows = (static_cast<int>(uses.size()) + kColumns - 1) / kColumns;
-    std::string svg = fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" color=\"#ffffff\">\n", kColumns * kCell,
-        rows * kCell);
+    std::string svg =
+        fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" color=\"#ffffff\">\n",
+                    kColumns * kCell, rows * kCell);
     Json names = Json::array();
     for (const auto& use : uses) {
       const auto icon = icons.find(use.icon);

@@ -1,9 +1,9 @@
 #pragma once
 // Checks of number options, shared by the command-line tool and the client:
 // finite numbers in the range they can take, with the range in the message.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <optional>

@@ -103,7 +103,8 @@ double RunHours(const SimOptions& options) { return options.hours ? *options.hou
 bool InDays(const Sim::Simulator& sim) { return sim.Schedule() != Sim::ScheduleKind::Nonstop; }
 
 std::string RunLength(const Sim::Simulator& sim) {
-  return InDays(sim) ? fmt::format("{:g} days", sim.RunHours() / HoursPerDay) : fmt::format("{:g} hours", sim.RunHours());
+  return InDays(sim) ? fmt::format("{:g} days", sim.RunHours() / HoursPerDay)
+                     : fmt::format("{:g} hours", sim.RunHours());
 }
 
 void PrintSummary(const Sim::Simulator& sim, const SimOptions& options, std::int64_t start) {
@@ -113,10 +114,10 @@ void PrintSummary(const Sim::Simulator& sim, const SimOptions& options, std::int
   std::ostringstream from;
   from << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
   const double played = sim.GetSession().Elapsed() / 3600.0;
-  std::cout << fmt::format("Simulated {} on the {} schedule ({:.1f} hours of play) with the {} policy, seed {}, "
-                           "from {} {}\n\n",
-                           RunLength(sim), options.schedule, played, options.policy, options.seed, from.str(),
-                           SimTimeZone)
+  std::cout << fmt::format(
+                   "Simulated {} on the {} schedule ({:.1f} hours of play) with the {} policy, seed {}, "
+                   "from {} {}\n\n",
+                   RunLength(sim), options.schedule, played, options.policy, options.seed, from.str(), SimTimeZone)
             << Sim::SummaryTable(sim.Checkpoints(), InDays(sim)) << '\n'
             << Sim::FeatureTable(sim.GetSession().features, played) << '\n'
             << Sim::BattleTable(sim.GetSession().battles);
@@ -144,7 +145,7 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
   int exitCode = 0;
   try {
     const Engine::DataFolderLock lock(options.dataDir);  // for the whole run, whatever its sessions
-    Sim::SimClock clock(start);  // before the facade: its step runs first in every frame
+    Sim::SimClock clock(start);                          // before the facade: its step runs first in every frame
     Sim::Simulator sim(clock, Sim::MakePolicy(options.policy), *Sim::ParseSchedule(options.schedule),
                        RunHours(options));
     ProgressBar bar(InDays(sim));
@@ -178,8 +179,8 @@ int RunSim(const CliContext& context, const SimOptions& options, std::int64_t st
 
 void RegisterSimCommands(CLI::App& app, CliContext& context) {
   auto options = std::make_shared<SimOptions>();
-  CLI::App* sim = app.add_subcommand(
-      "sim", "Play a player headless on the real rules for some hours and report the progress");
+  CLI::App* sim =
+      app.add_subcommand("sim", "Play a player headless on the real rules for some hours and report the progress");
   sim->add_option("--data-dir", options->dataDir,
                   "Data folder with the player's saves (created if empty; an existing player is continued)")
       ->required();

@@ -58,19 +58,46 @@ constexpr std::array<Localize, 3> kLanguages{Localize::Chinese, Localize::Englis
 // Relic buffs whose value the battle rolls as a chance (the dodge cap is
 // rolled whenever the dodge chance reaches it); the others are fractions.
 constexpr auto kChanceRelicBuffs = std::to_array<BattleBuff>({
-    BattleBuff::Relic_ForestRibirth, BattleBuff::Relic_CritWarmBlood, BattleBuff::Relic_CritDoubleCritDamage,
-    BattleBuff::Relic_KillLowBloodEmeny, BattleBuff::Relic_UnlockDodgeLimit, BattleBuff::Relic_CritAttackSpeed,
-    BattleBuff::Relic_DodgeImmute, BattleBuff::Relic_IgnoreCrit, BattleBuff::Relic_IgnoreStun,
+    BattleBuff::Relic_ForestRibirth,
+    BattleBuff::Relic_CritWarmBlood,
+    BattleBuff::Relic_CritDoubleCritDamage,
+    BattleBuff::Relic_KillLowBloodEmeny,
+    BattleBuff::Relic_UnlockDodgeLimit,
+    BattleBuff::Relic_CritAttackSpeed,
+    BattleBuff::Relic_DodgeImmute,
+    BattleBuff::Relic_IgnoreCrit,
+    BattleBuff::Relic_IgnoreStun,
     BattleBuff::Relic_IgnoreDefend,
 });
 
 // What the hint buttons explain; each has a title and a content text.
 constexpr auto kHintTypes = std::to_array<std::string_view>({
-    "Coin",         "Gem",          "Chest",        "Booster",           "JewelKey",          "AncientDebris",
-    "AncientEssence", "HeroProofB", "HeroProofS",   "HeroProofSSR",      "SecretStoneA",      "SecretStoneSS",
-    "Jewel",        "Rune",         "Relic",        "HeroRoadRoll",      "RelicDebris",       "NormalAttack",
-    "WarroirClassSkill", "PriestClassSkill", "MageClassSkill", "RogueClassSkill", "PaladinClassSkill",
-    "ShamanClassSkill", "WarlockClassSkill", "HunterClassSkill",
+    "Coin",
+    "Gem",
+    "Chest",
+    "Booster",
+    "JewelKey",
+    "AncientDebris",
+    "AncientEssence",
+    "HeroProofB",
+    "HeroProofS",
+    "HeroProofSSR",
+    "SecretStoneA",
+    "SecretStoneSS",
+    "Jewel",
+    "Rune",
+    "Relic",
+    "HeroRoadRoll",
+    "RelicDebris",
+    "NormalAttack",
+    "WarroirClassSkill",
+    "PriestClassSkill",
+    "MageClassSkill",
+    "RogueClassSkill",
+    "PaladinClassSkill",
+    "ShamanClassSkill",
+    "WarlockClassSkill",
+    "HunterClassSkill",
 });
 
 template <class E>
@@ -209,8 +236,8 @@ class TableChecker {
     const auto wanted = WrittenSteps(written);
     const int steps = ChanceSteps(value);
     if (!wanted || steps == *wanted) return;
-    std::string what = fmt::format("{}{} x 1000 truncates to {} in single precision, not {}", context,
-                                   *wanted / 1000.0, steps, *wanted);
+    std::string what = fmt::format("{}{} x 1000 truncates to {} in single precision, not {}", context, *wanted / 1000.0,
+                                   steps, *wanted);
     if (context.empty()) what += fmt::format(" (the float {} keeps it)", KeepingSteps(value, *wanted));
     Problem(row, column, what);
   }
@@ -224,7 +251,8 @@ class TableChecker {
       // The hero road takes every column but lv as an attribute.
       for (const auto& [column, text] : row.Cells()) {
         if (column == "lv") continue;
-        if (!EnumFromName<AttributeType>(column)) Problem(row, column, "the column is not an AttributeType member name");
+        if (!EnumFromName<AttributeType>(column))
+          Problem(row, column, "the column is not an AttributeType member name");
         Read<float>(row, column);
       }
     });
@@ -263,7 +291,8 @@ class TableChecker {
   void CheckEquipmentResources(const ConfigTable& table) {
     for (const auto type : ItemHelper::HeroItemTypes) {
       for (const auto& grade : EnumMembers<ItemGrade>()) {
-        if (const ConfigRow* row = Row(table, Item::NameKeyFor(type, grade.value))) ReadAll<std::string>(*row, {"iconName", "spriteName"});
+        if (const ConfigRow* row = Row(table, Item::NameKeyFor(type, grade.value)))
+          ReadAll<std::string>(*row, {"iconName", "spriteName"});
       }
     }
   }
@@ -277,7 +306,8 @@ class TableChecker {
         Problem(*row, "cdTime", "the cool-down must be above 0");
       }
       if (const auto parameters = List<float>(*row, "parameters"); parameters && parameters->size() < needed) {
-        Problem(*row, "parameters", fmt::format("the skill reads {} parameters, the cell holds {}", needed, parameters->size()));
+        Problem(*row, "parameters",
+                fmt::format("the skill reads {} parameters, the cell holds {}", needed, parameters->size()));
       }
     }
   }
@@ -319,7 +349,9 @@ class TableChecker {
       case 4: return ConfigLoader::MaxTreasureLv;
       case 5: return ConfigLoader::EliteModeLevelCount - 1;
       case 6: return MostJewelSlots();
-      case 9: return Loaded(TableId::Badges) ? std::optional<int>(static_cast<int>(Loaded(TableId::Badges)->size())) : std::nullopt;
+      case 9:
+        return Loaded(TableId::Badges) ? std::optional<int>(static_cast<int>(Loaded(TableId::Badges)->size()))
+                                       : std::nullopt;
       default: return std::nullopt;
     }
   }
@@ -401,7 +433,9 @@ class TableChecker {
         const auto costs = List<int>(row, column);
         if (!costs) continue;
         if (costs->size() < kBadgeGrades) {
-          Problem(row, column, fmt::format("needs {} entries, one per grade B to UR; the cell holds {}", kBadgeGrades, costs->size()));
+          Problem(
+              row, column,
+              fmt::format("needs {} entries, one per grade B to UR; the cell holds {}", kBadgeGrades, costs->size()));
         } else if (std::string_view(column) == "orderCount" &&
                    std::any_of(costs->begin(), costs->end() - 1, [](int count) { return count < 1; })) {
           Problem(row, column, "every grade below UR needs at least 1 order");
@@ -486,8 +520,8 @@ class TableChecker {
   }
 
   void CheckRunes(const ConfigTable& table) {
-    static constexpr std::array<AttributeType, 3> kRunePercents{AttributeType::HealthPercent, AttributeType::AttackPercent,
-                                                               AttributeType::DefensePercent};
+    static constexpr std::array<AttributeType, 3> kRunePercents{
+        AttributeType::HealthPercent, AttributeType::AttackPercent, AttributeType::DefensePercent};
     for (const ConfigRow& row : table) {
       const auto runeType = Read<std::string>(row, "runeType");
       const auto grade = Read<ItemGrade>(row, "grade");
@@ -495,8 +529,8 @@ class TableChecker {
         // The rune screen groups by the second part of the name split at '_'.
         const auto parts = CellText::Split(*runeType, '_');
         if (parts.size() != 2 || parts[0].empty() || parts[1] != EnumName(*grade)) {
-          Problem(row, "runeType", fmt::format("'{}' is not <Name>_{} (the row's grade, no other '_')", *runeType,
-                                               EnumName(*grade)));
+          Problem(row, "runeType",
+                  fmt::format("'{}' is not <Name>_{} (the row's grade, no other '_')", *runeType, EnumName(*grade)));
         }
       }
       ReadAll<float>(row, {"healthPlus", "attackPlus", "defensePlus", "plusPerLevel", "breakdownOrderRefund",
@@ -526,7 +560,8 @@ class TableChecker {
         const auto multipliers = Pairs<AttributeType, float>(row, column);
         if (!multipliers) continue;
         for (const auto type : ItemHelper::BaseAttributeTypes) {
-          if (std::none_of(multipliers->begin(), multipliers->end(), [&](const auto& pair) { return pair.first == type; })) {
+          if (std::none_of(multipliers->begin(), multipliers->end(),
+                           [&](const auto& pair) { return pair.first == type; })) {
             Problem(row, column, fmt::format("must name {}", Name(type)));
           }
         }
@@ -534,7 +569,8 @@ class TableChecker {
       if (const auto buffs = Pairs<AttributeType, float>(row, "buffAttributesPlus")) {
         for (const auto& [type, value] : *buffs) {
           if (!Contains(ItemHelper::BaseAttributeTypes, type)) {
-            Problem(row, "buffAttributesPlus", fmt::format("a buff room raises only Health, Attack and Defense, not {}", Name(type)));
+            Problem(row, "buffAttributesPlus",
+                    fmt::format("a buff room raises only Health, Attack and Defense, not {}", Name(type)));
           }
         }
       }
@@ -544,17 +580,20 @@ class TableChecker {
       if (const auto count = MinMax<int>(row, "bossSpecialAttributesCount");
           count && (count->first < 0 || count->second > static_cast<int>(ItemHelper::SpecialAttributeTypes.size()))) {
         Problem(row, "bossSpecialAttributesCount",
-                fmt::format("must lie within 0 and {}, the number of special attributes", ItemHelper::SpecialAttributeTypes.size()));
+                fmt::format("must lie within 0 and {}, the number of special attributes",
+                            ItemHelper::SpecialAttributeTypes.size()));
       }
       for (const char* column : {"eliteTeamGrades", "bossGrade"}) List<ItemGrade>(row, column);
       for (const char* column : {"eliteTeamRewards", "bossRewards", "chestCellRewards"}) {
         const auto rewards = Pairs<MaterialItemType, IntRange>(row, column);
         if (!rewards) continue;
         for (const auto& [material, range] : *rewards) {
-          if (range.min > range.max) Problem(row, column, fmt::format("the range of {} runs backwards", Name(material)));
+          if (range.min > range.max)
+            Problem(row, column, fmt::format("the range of {} runs backwards", Name(material)));
         }
       }
-      if (const auto rewards = Pairs<MaterialItemType, int>(row, "randomRewardsInHiddenCell"); rewards && rewards->empty()) {
+      if (const auto rewards = Pairs<MaterialItemType, int>(row, "randomRewardsInHiddenCell");
+          rewards && rewards->empty()) {
         Problem(row, "randomRewardsInHiddenCell", "a random-reward room needs at least one reward");
       }
     });
@@ -566,7 +605,8 @@ class TableChecker {
     float sum = 0;
     for (const auto& [kind, weight] : *weights) {
       if (!Contains(kHiddenCellKinds, kind)) {
-        Problem(row, "hiddenCellWeights", fmt::format("'{}' is not a room kind (randomRewards, buff, eliteFight)", kind));
+        Problem(row, "hiddenCellWeights",
+                fmt::format("'{}' is not a room kind (randomRewards, buff, eliteFight)", kind));
       }
       sum += weight;
     }
@@ -651,12 +691,12 @@ class TableChecker {
       add(ItemVsItem::GradeFramePath(grade.value));
       add(fmt::format("Textures/UI/Other/Title_{}", grade.name));
     }
-    for (const char* path : {UIRewardItem::PlainFrame, "Textures/UI/DefaultIcon", "Textures/UI/Frame_BasicFrame_Square08",
-                             "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock", "Textures/UI/Other/Lock",
-                             "Textures/Items/Runes/Rune", RunesUIControl::GreenButtonPath,
-                             RunesUIControl::RedButtonPath, RunesUIControl::DefaultIconPath,
-                             HeroRoadUIItem::ResolvedBackground, HeroRoadUIItem::HiddenBackground, HeroRoadUIItem::BossImage,
-                             HeroRoadUIItem::TreasureBoxImage, HeroRoadUIItem::PlayerImage}) {
+    for (const char* path :
+         {UIRewardItem::PlainFrame, "Textures/UI/DefaultIcon", "Textures/UI/Frame_BasicFrame_Square08",
+          "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock", "Textures/UI/Other/Lock",
+          "Textures/Items/Runes/Rune", RunesUIControl::GreenButtonPath, RunesUIControl::RedButtonPath,
+          RunesUIControl::DefaultIconPath, HeroRoadUIItem::ResolvedBackground, HeroRoadUIItem::HiddenBackground,
+          HeroRoadUIItem::BossImage, HeroRoadUIItem::TreasureBoxImage, HeroRoadUIItem::PlayerImage}) {
       add(path);
     }
     for (const char* path : PVPPlayerRankUIItem::MedalPaths) add(path);
@@ -667,7 +707,8 @@ class TableChecker {
       if (const std::string store = MysteryStoreUIItem::IconPath(material.value); !store.empty()) add(store);
     }
     add(ComfirmUIControl::CurrencyIconPath(MaterialItemType::Coin));
-    for (const auto& type : EnumMembers<AttributeType>()) add(GuardModeBuffUIItem::PicturePrefix + std::string(type.name));
+    for (const auto& type : EnumMembers<AttributeType>())
+      add(GuardModeBuffUIItem::PicturePrefix + std::string(type.name));
     for (const auto& skill : EnumMembers<SkillType>()) add(UISkillSlot::PicturePrefix + std::string(skill.name));
     for (int level = 1; level <= ConfigLoader::EliteModeLevelCount + 1; ++level) {
       add(EliteModeUIItem::PicturePrefix + std::to_string(level));
@@ -685,7 +726,8 @@ class TableChecker {
       add(fmt::format("Textures/Items/{}/Empty", Name(type)));
       for (const auto& grade : EnumMembers<ItemGrade>()) {
         const ConfigRow* row = resources ? resources->Find(Item::NameKeyFor(type, grade.value)) : nullptr;
-        if (row != nullptr && row->Has("iconName")) add(fmt::format("Textures/Items/{}/{}", Name(type), row->Text("iconName")));
+        if (row != nullptr && row->Has("iconName"))
+          add(fmt::format("Textures/Items/{}/{}", Name(type), row->Text("iconName")));
       }
     }
   }
@@ -694,7 +736,8 @@ class TableChecker {
   void AddGrowthPictures(const Add& add) const {
     for (const auto type : ItemHelper::BaseAttributeTypes) {
       for (const auto& grade : EnumMembers<ItemGrade>()) {
-        for (int stars = 0; stars <= kJewelStars; ++stars) add(GameUtil::GetJewelIconResourcesPath(type, grade.value, stars));
+        for (int stars = 0; stars <= kJewelStars; ++stars)
+          add(GameUtil::GetJewelIconResourcesPath(type, grade.value, stars));
       }
     }
     if (const ConfigTable* tables = Loaded(TableId::JewelTables)) {

@@ -13,12 +13,12 @@
 #include "screens/ClientPictures.h"
 #include "screens/InfoBtnItem.h"
 #include "screens/LabelSet.h"
+#include "screens/ReadyMarks.h"
 #include "screens/UIChapterModeEntry.h"
 #include "screens/UIEliteModeEntry.h"
 #include "screens/UIModeUnlockChecker.h"
 #include "screens/guide/GuidePanel.h"
 #include "screens/guide/GuideStep.h"
-#include "screens/ReadyMarks.h"
 #include "support/TextKeys.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
@@ -63,10 +63,9 @@ class AdventureView final : public ui::Screen {
     ui::DrawModeTile(ui, {10, 630, 255, 220},
                      {guardTitle_, guardInfo_, ClientPictures::ModeTile(ClientPictures::Mode::Guard), guardLock_,
                       enterText_, "GuardMode"});
-    ui::DrawModeTile(ui, {275, 630, 255, 220}, {heroRoadTitle_, heroRoadInfo_,
-                                                ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
-                                                heroRoadLock_, enterText_, "HeroRoad",
-                                                ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
+    ui::DrawModeTile(ui, {275, 630, 255, 220},
+                     {heroRoadTitle_, heroRoadInfo_, ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
+                      heroRoadLock_, enterText_, "HeroRoad", ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
     if (elite_.isListShown) DrawEliteList(ui);
     if (elite_.isQuickWinPanelShown) DrawQuickWin(ui);
     for (auto* request : {&chapter_.requestBattle, &elite_.requestBattle}) {
@@ -151,7 +150,8 @@ class AdventureView final : public ui::Screen {
       ui.Text(action, row.lockText, {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
     if (row.isFightBtnShown) {
-      if (ui.Button(fight, row.fightText, {.kind = ui::ButtonKind::Green, .enabled = row.isFightBtnEnabled, .id = "row-fight:" + level})) {
+      if (ui.Button(fight, row.fightText,
+                    {.kind = ui::ButtonKind::Green, .enabled = row.isFightBtnEnabled, .id = "row-fight:" + level})) {
         row.OnFightBtnClick();
       }
     }
@@ -161,7 +161,8 @@ class AdventureView final : public ui::Screen {
     const ui::Rect panel{50, 300, 440, 360};
     if (ui.Panel(panel)) elite_.OnQuickWinCloseBtnClick();
     if (ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48}, "quickwin-close")) elite_.OnQuickWinCloseBtnClick();
-    ui.Text({panel.x, panel.y + 16, panel.w, 40}, elite_.quickWinText, {.size = ui::kLarge, .align = ui::Align::Center});
+    ui.Text({panel.x, panel.y + 16, panel.w, 40}, elite_.quickWinText,
+            {.size = ui::kLarge, .align = ui::Align::Center});
     const float width = std::min(panel.w - 40, static_cast<float>(elite_.quickWinRewards.size()) * (kReward + 8) - 8);
     ui::DrawRewardWidgets(ui, panel.x + (panel.w - width) / 2, panel.y + 80, kReward, elite_.quickWinRewards, width);
     ui.Text({panel.x, panel.y + 160, panel.w, 30}, elite_.remainingCountText, {.align = ui::Align::Center});

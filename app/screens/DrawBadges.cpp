@@ -124,7 +124,8 @@ class BadgeScreen final : public ui::Screen {
 
     const ui::Rect values{p.x + 30, p.y + 270, p.w - 60, 40};
     ui.Text({values.x, values.y, 150, values.h}, detail.currentValue.nameText, {.color = ui::theme::kTextDim});
-    ui.Text({values.x + 160, values.y, 90, values.h}, detail.currentValue.valueText, {.size = ui::kLarge, .align = ui::Align::Right});
+    ui.Text({values.x + 160, values.y, 90, values.h}, detail.currentValue.valueText,
+            {.size = ui::kLarge, .align = ui::Align::Right});
     if (detail.nextShown) {
       ui.Text({values.x + 256, values.y, 40, values.h}, "->", {.color = ui::theme::kGold, .align = ui::Align::Center});
       ui.Text({values.x + 300, values.y, 100, values.h}, detail.nextValue.valueText,

@@ -50,9 +50,7 @@ ui::Color SkillColor(BattleVFX vfx) {
   }
 }
 
-ImVec2 Centre(const Card& card) {
-  return {card.x + W / 2, card.y + BattleScreen::AvatarCentreY + card.LungeOffset()};
-}
+ImVec2 Centre(const Card& card) { return {card.x + W / 2, card.y + BattleScreen::AvatarCentreY + card.LungeOffset()}; }
 
 void DrawCard(ui::Ui& ui, const Card& card, const std::string& bossText) {
   const ui::Rect r{card.x, card.y + card.LungeOffset(), W, H};
@@ -116,7 +114,9 @@ void DrawEffect(ui::Ui& ui, const BattleScreen& state, const BattleScreen::Effec
     case BattleVFX::Debuffed_WarlockClassSkill:
       ui.Circle(c, 30 + 10 * p, ui::WithAlpha(ui::Rgb(150, 90, 210), fade), false, 5);
       break;
-    case BattleVFX::AbilityTrigged_Crit: Burst(ui, c, 30 + 20 * p, ui::WithAlpha(ui::Rgb(255, 140, 40), fade), 8); break;
+    case BattleVFX::AbilityTrigged_Crit:
+      Burst(ui, c, 30 + 20 * p, ui::WithAlpha(ui::Rgb(255, 140, 40), fade), 8);
+      break;
     case BattleVFX::AbilityTrigged_Dodge:
       ui.Circle(c, 20 + 30 * p, ui::WithAlpha(ui::theme::kWhite, fade), false, 3);
       break;

@@ -16,8 +16,8 @@ class BootScreen final : public ui::Screen {
     ui.Text({0, 220, ui::kWindowWidth, 60}, "Chestbound",
             {.size = ui::kTitle * 1.4f, .color = ui::theme::kGold, .align = ui::Align::Center, .shadow = true});
     ui.Picture({170, 340, 200, 200}, "Textures/Items/Icon_Chest");
-    if (state_.startButtonVisible && ui.Button({150, 680, 240, 72}, state_.startText,
-                                               {.kind = ui::ButtonKind::Gold, .size = ui::kLarge})) {
+    if (state_.startButtonVisible &&
+        ui.Button({150, 680, 240, 72}, state_.startText, {.kind = ui::ButtonKind::Gold, .size = ui::kLarge})) {
       state_.OnStartClick();
     }
     if (state_.loadingVisible) {

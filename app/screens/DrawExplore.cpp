@@ -40,10 +40,9 @@ class ExploreView final : public ui::Screen {
     ui.Block({0, kTop, ui::kWindowWidth, kBottom - kTop});
     ui.Text({0, kTop + 4, ui::kWindowWidth, 40}, state_.titleText, {.size = ui::kLarge, .align = ui::Align::Center});
     DrawRunes(ui, {10, 160, 520, 440});
-    ui::DrawModeTile(ui, {10, 612, 520, 236}, {heroRoadTitle_, heroRoadInfo_,
-                                               ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
-                                               heroRoadLock_, enterText_, "HeroRoad",
-                                               ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
+    ui::DrawModeTile(ui, {10, 612, 520, 236},
+                     {heroRoadTitle_, heroRoadInfo_, ClientPictures::ModeTile(ClientPictures::Mode::HeroRoad),
+                      heroRoadLock_, enterText_, "HeroRoad", ReadyMarks::IsReady(ReadyMarks::Mark::FreeHeroRoadRun)});
     if (state_.explorePanel) ui::DrawExploreSelection(ui, *state_.explorePanel);
   }
 

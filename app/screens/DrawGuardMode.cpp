@@ -37,7 +37,8 @@ class GuardView final : public ui::Screen {
     const ui::Rect p = kPanel;
     if (ui.Panel(p)) state_.OnCloseBtnClick();
     if (ui.CloseButton({p.Right() - 56, p.y + 8, 48, 48})) state_.OnCloseBtnClick();
-    ui.Text({p.x, p.y + 12, p.w, 44}, state_.titleText, {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
+    ui.Text({p.x, p.y + 12, p.w, 44}, state_.titleText,
+            {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center});
     ui.Text({p.x, p.y + 62, p.w, 28}, state_.timeText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
     ui.Picture({p.x + (p.w - 140) / 2, p.y + 110, 140, 140}, ClientPictures::ModeTile(ClientPictures::Mode::Guard));
     ui.Text({p.x + 40, p.y + 280, 220, 34}, state_.levelLabel, {.color = ui::theme::kTextDim});
@@ -54,7 +55,8 @@ class GuardView final : public ui::Screen {
     }
     const float y = p.Bottom() - 110;
     if (ui.Button({p.x + 20, y, 150, 60}, state_.rewardTableText, {.size = ui::kSmall})) state_.OnRewardTableBtnClick();
-    if (ui.Button({p.x + 185, y, 150, 60}, state_.currentBuffsText, {.size = ui::kSmall})) state_.OnCurrentBuffsBtnClick();
+    if (ui.Button({p.x + 185, y, 150, 60}, state_.currentBuffsText, {.size = ui::kSmall}))
+      state_.OnCurrentBuffsBtnClick();
     if (ui.Button({p.x + 350, y, 150, 60}, state_.reChallengeText, {.kind = ui::ButtonKind::Red, .size = ui::kSmall})) {
       state_.OnReChallengeBtnClick();
     }
@@ -93,7 +95,8 @@ class GuardView final : public ui::Screen {
       ui.Picture({r.x + 37, r.y + 29, 70, 70}, option.picturePath);
       ui.Text({r.x + 4, r.y + 130, r.w - 8, 90}, option.text, {.align = ui::Align::Center, .wrap = true});
     }
-    if (ui.Button({p.x + 40, p.Bottom() - 90, 190, 64}, state_.confirmText, {.kind = ui::ButtonKind::Green, .id = "buff-ok"})) {
+    if (ui.Button({p.x + 40, p.Bottom() - 90, 190, 64}, state_.confirmText,
+                  {.kind = ui::ButtonKind::Green, .id = "buff-ok"})) {
       state_.OnBuffConfirmBtnClick();
     }
     if (state_.isRefreshBtnShown &&

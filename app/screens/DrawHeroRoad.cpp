@@ -54,7 +54,8 @@ class HeroRoadScreen final : public ui::Screen {
 
  private:
   void DrawChoice(ui::Ui& ui, ui::Rect p) {
-    ui.Text({p.x, p.y + 70, p.w, 30}, state_.remainingRunsText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
+    ui.Text({p.x, p.y + 70, p.w, 30}, state_.remainingRunsText,
+            {.color = ui::theme::kTextDim, .align = ui::Align::Center});
     if (!state_.offersDifficulties) return;
     ui.Text({p.x, p.y + 130, p.w, 36}, state_.chooseText, {.size = ui::kLarge, .align = ui::Align::Center});
     const float w = (p.w - 80) / 3;
@@ -64,14 +65,16 @@ class HeroRoadScreen final : public ui::Screen {
       ui.Item(card, "", {.selected = slot.selectedShown, .id = "difficulty-card:" + std::to_string(i)});
       const ui::Rect picture = card.Centered(110, 110).Moved(0, -30);
       ui.Picture(picture, slot.gradeImagePath, {.grey = slot.usedShown});
-      ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]), {.grey = slot.usedShown});
+      ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]),
+                 {.grey = slot.usedShown});
       if (slot.usedShown) {
         // The used marker: which difficulty it was, and a check beside the word.
         ui.Text({card.x, card.Bottom() - 76, card.w, 34}, slot.nameText,
                 {.size = ui::kLarge, .color = ui::theme::kTextDim, .align = ui::Align::Center, .fit = true});
         const ui::Rect mark{card.x + 8, card.Bottom() - 38, card.w - 16, 28};
         ui.Fill(mark, ui::WithAlpha(ui::theme::kGreen, 0.25f), 14);
-        ui.Text(mark, "✓ " + state_.playedText, {.size = ui::kSmall, .color = ui::theme::kGreen, .align = ui::Align::Center});
+        ui.Text(mark, "✓ " + state_.playedText,
+                {.size = ui::kSmall, .color = ui::theme::kGreen, .align = ui::Align::Center});
       } else {
         ui.Text({card.x, card.Bottom() - 60, card.w, 40}, slot.text,
                 {.size = ui::kLarge, .align = ui::Align::Center, .fit = true});
@@ -81,7 +84,8 @@ class HeroRoadScreen final : public ui::Screen {
     }
     const float y = p.y + 500;
     if (state_.canStart) {
-      if (ui.Button({p.x + 40, y, 200, 70}, state_.startText, {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "road-start"})) {
+      if (ui.Button({p.x + 40, y, 200, 70}, state_.startText,
+                    {.kind = ui::ButtonKind::Green, .size = ui::kLarge, .id = "road-start"})) {
         state_.OnStartBtnClick();
       }
       PriceLine(ui, {p.x + 40, y + 76, 200, 30}, state_.startFreeShown, state_.startPriceShown, state_.freeText,
@@ -89,7 +93,8 @@ class HeroRoadScreen final : public ui::Screen {
     }
     if (state_.canRefresh) {
       const ui::Rect refresh{p.Right() - 240, y, 200, 70};
-      if (ui.Button(refresh, state_.refreshText, {.size = ui::kLarge, .id = "road-refresh"})) state_.OnRefreshBtnClick();
+      if (ui.Button(refresh, state_.refreshText, {.size = ui::kLarge, .id = "road-refresh"}))
+        state_.OnRefreshBtnClick();
       ui::HintButton(ui, {refresh.Right() - 14, refresh.y - 14, 30, 30}, refreshHint_);
       PriceLine(ui, {refresh.x, y + 76, 200, 30}, state_.refreshFreeShown, state_.refreshPriceShown, state_.freeText,
                 state_.refreshPriceText);

@@ -155,9 +155,12 @@ class HomeScreen final : public ui::Screen {
   }
 
   void DrawFeatureTile(ui::Ui& ui, ui::Rect r, ItemUILogic& tile) {
-    if (ui.Item(r, tile.nameText, {.back = ui::theme::kPanel, .sound = Vandrel::QM::Core::AudioType::Click,
-                                   .size = ui::kSmall, .align = ui::Align::Right,
-                                   .id = "tile" + std::to_string(static_cast<int>(*tile.feature))})) {
+    if (ui.Item(r, tile.nameText,
+                {.back = ui::theme::kPanel,
+                 .sound = Vandrel::QM::Core::AudioType::Click,
+                 .size = ui::kSmall,
+                 .align = ui::Align::Right,
+                 .id = "tile" + std::to_string(static_cast<int>(*tile.feature))})) {
       tile.OnClick();
     }
     ui.Picture({r.x + 6, r.y + 8, 44, 44}, ClientPictures::Feature(*tile.feature), {.grey = !tile.isUnlocked});
@@ -300,9 +303,8 @@ class HomePopups final : public ui::Screen {
       DrawCard(ui, {panel.x + 139, cardY, 230, 350}, home.newCard, newText_);
     }
     const float buttonY = panel.Bottom() - 72;
-    if (home.sellBtnShown &&
-        ui.Button({270 - 150 - 75, buttonY, 150, 60}, home.sellText,
-                  {.kind = ui::ButtonKind::Red, .sound = std::nullopt, .size = ui::kLarge})) {
+    if (home.sellBtnShown && ui.Button({270 - 150 - 75, buttonY, 150, 60}, home.sellText,
+                                       {.kind = ui::ButtonKind::Red, .sound = std::nullopt, .size = ui::kLarge})) {
       home.OnSellBtnClick();
     }
     const ui::Rect equip{270 + home.equipBtnX - 75, buttonY, 150, 60};
@@ -316,15 +318,17 @@ class HomePopups final : public ui::Screen {
     const ui::Rect r{40, 240, 460, 480};
     if (ui.Panel(r)) panel.Hide();
     ui.Text({r.x, r.y + 12, r.w, 40}, home.autoText, {.size = ui::kTitle, .align = ui::Align::Center});
-    ui.Text({r.x + 24, r.y + 56, r.w - 48, 56}, autoUntilText_, {.size = ui::kSmall, .align = ui::Align::Center,
-                                                                 .wrap = true});
+    ui.Text({r.x + 24, r.y + 56, r.w - 48, 56}, autoUntilText_,
+            {.size = ui::kSmall, .align = ui::Align::Center, .wrap = true});
     const auto grades = panel.OfferedGrades();
     for (std::size_t i = 0; i < grades.size(); ++i) {
       const ui::Rect cell{r.x + 24 + 106.0f * static_cast<float>(i % 4), r.y + 120 + 70.0f * static_cast<float>(i / 4),
                           96, 60};
       if (ui.Item(cell, EnumText(grades[i]),
-                  {.selected = grades[i] == panel.itemGrade, .sound = Vandrel::QM::Core::AudioType::Click,
-                   .size = ui::kLarge, .id = "grade:" + std::to_string(i)})) {
+                  {.selected = grades[i] == panel.itemGrade,
+                   .sound = Vandrel::QM::Core::AudioType::Click,
+                   .size = ui::kLarge,
+                   .id = "grade:" + std::to_string(i)})) {
         panel.OnGradeClick(grades[i]);
       }
       ui.Fill({cell.x + 12, cell.Bottom() - 10, cell.w - 24, 5}, ui::GradeColor(grades[i]), 2);
@@ -364,7 +368,8 @@ class HomePopups final : public ui::Screen {
     if (ui.Panel(r)) panel.OnCloseClick();
     ui.Text({r.x, r.y + 16, r.w, 44}, panel.titleText,
             {.size = ui::kTitle, .color = ui::theme::kGold, .align = ui::Align::Center, .shadow = true});
-    ui.Text({r.x + 24, r.y + 66, r.w - 48, 30}, panel.awayText, {.color = ui::theme::kTextDim, .align = ui::Align::Center});
+    ui.Text({r.x + 24, r.y + 66, r.w - 48, 30}, panel.awayText,
+            {.color = ui::theme::kTextDim, .align = ui::Align::Center});
     float y = r.y + 110;
     for (const std::string& line : panel.lines) {
       const ui::Rect row{r.x + 24, y, r.w - 48, 56};
@@ -397,7 +402,8 @@ class HomePopups final : public ui::Screen {
       const auto& choice = settings.languages[i];
       const ui::Rect row{r.x + 30, r.y + 182 + 52.0f * static_cast<float>(i), r.w - 60, 44};
       if (ui.Item(row, choice.name,
-                  {.selected = choice.marked, .sound = Vandrel::QM::Core::AudioType::Click,
+                  {.selected = choice.marked,
+                   .sound = Vandrel::QM::Core::AudioType::Click,
                    .id = "language:" + std::to_string(i)})) {
         settings.OnLanguageClick(choice.language);
       }
@@ -406,8 +412,9 @@ class HomePopups final : public ui::Screen {
       ui.Text({r.x + 20, r.Bottom() - 96, r.w - 40, 26}, ui::Icons::Credit,
               {.size = ui::kSmall, .color = ui::theme::kTextDim, .align = ui::Align::Center});
     }
-    if (ui.Button({r.x + (r.w - 160) * 0.5f, r.Bottom() - 62, 160, 48}, settings.closeText,
-                  {.kind = ui::ButtonKind::Grey, .sound = Vandrel::QM::Core::AudioType::Close, .id = "settings-close"})) {
+    if (ui.Button(
+            {r.x + (r.w - 160) * 0.5f, r.Bottom() - 62, 160, 48}, settings.closeText,
+            {.kind = ui::ButtonKind::Grey, .sound = Vandrel::QM::Core::AudioType::Close, .id = "settings-close"})) {
       settings.OnCloseClick();
     }
   }
@@ -432,7 +439,9 @@ class LevelUpBanner final : public ui::Screen {
     ui.Block(r);
     ui.Fill(r, ui::WithAlpha(ui::Rgb(40, 30, 10), 0.9f * alpha));
     ui.Text({r.x, r.y + 4, r.w, 44}, home->levelUpText,
-            {.size = ui::kTitle, .color = ui::WithAlpha(ui::theme::kGold, alpha), .align = ui::Align::Center,
+            {.size = ui::kTitle,
+             .color = ui::WithAlpha(ui::theme::kGold, alpha),
+             .align = ui::Align::Center,
              .shadow = true});
     ui.Text({r.x + 20, r.y + 48, r.w - 40, 28}, home->levelUpOpenedText,
             {.color = ui::WithAlpha(ui::theme::kText, alpha), .align = ui::Align::Center, .shadow = true});

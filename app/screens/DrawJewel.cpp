@@ -1,13 +1,13 @@
 // The jewel screen: the board of the equipped table with drag-and-snap of
 // placed jewels, the contribution, the stacks with their filter, the chests,
 // the synthesis places and the two table lists with their details.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "core/EnumNames.h"
 #include "screens/InfoBtnItem.h"
@@ -130,14 +130,16 @@ class JewelScreen final : public ui::Screen {
     ui.Frame(board, ui::theme::kPanelFrame, 2, 10);
     for (std::size_t row = 0; row < JewelPanel::BoardTypes.size(); ++row) {
       const float y = board.y + JewelPanel::BoardRowHeight * static_cast<float>(row);
-      ui.Picture({board.x + 16, y + JewelPanel::BoardRowHeight / 2 - 20, 40, 40}, BuffLogo(JewelPanel::BoardTypes[row]));
+      ui.Picture({board.x + 16, y + JewelPanel::BoardRowHeight / 2 - 20, 40, 40},
+                 BuffLogo(JewelPanel::BoardTypes[row]));
     }
     for (const SnapLocation& place : state_.boardPlaces) {
-      const AttributeType type = place.tag == JewelPanel::SnapTag(AttributeType::Health) ? AttributeType::Health
+      const AttributeType type = place.tag == JewelPanel::SnapTag(AttributeType::Health)   ? AttributeType::Health
                                  : place.tag == JewelPanel::SnapTag(AttributeType::Attack) ? AttributeType::Attack
                                                                                            : AttributeType::Defense;
-      const ui::Rect slot{place.x * kUnit - JewelPanel::BoardSlotSize / 2, place.y * kUnit - JewelPanel::BoardSlotSize / 2,
-                          JewelPanel::BoardSlotSize, JewelPanel::BoardSlotSize};
+      const ui::Rect slot{place.x * kUnit - JewelPanel::BoardSlotSize / 2,
+                          place.y * kUnit - JewelPanel::BoardSlotSize / 2, JewelPanel::BoardSlotSize,
+                          JewelPanel::BoardSlotSize};
       ui.Fill(slot, ui::Rgb(28, 30, 40), 8);
       ui.Frame(slot, ui::WithAlpha(TypeColor(type), 0.8f), 2, 8);
     }
@@ -266,7 +268,9 @@ class JewelScreen final : public ui::Screen {
     ui.Text({160, 250, 40, 50}, "+", {.size = ui::kTitle, .align = ui::Align::Center});
     ui.Text({320, 250, 50, 50}, "=", {.size = ui::kTitle, .align = ui::Align::Center});
     if (ui.Button({170, 400, 200, 64}, state_.mergeText,
-                  {.kind = ui::ButtonKind::Green, .enabled = state_.synthesisBtnEnabled, .size = ui::kLarge,
+                  {.kind = ui::ButtonKind::Green,
+                   .enabled = state_.synthesisBtnEnabled,
+                   .size = ui::kLarge,
                    .id = "merge"})) {
       state_.OnSynthesisBtnClick();
     }
@@ -285,7 +289,8 @@ class JewelScreen final : public ui::Screen {
     for (const auto& [filter, label] : filters) {
       const bool current = state_.filter == filter;
       if (ui.Button({x, 570, 118, 42}, *label,
-                    {.kind = current ? ui::ButtonKind::Blue : ui::ButtonKind::Plain, .size = ui::kSmall,
+                    {.kind = current ? ui::ButtonKind::Blue : ui::ButtonKind::Plain,
+                     .size = ui::kSmall,
                      .id = "filter" + std::to_string(filter)})) {
         state_.SetFilter(filter);
       }
@@ -352,8 +357,7 @@ class JewelScreen final : public ui::Screen {
     }
     ui.EndScroll();
     if (buyList) {
-      const bool canBuy = state_.selectedTable &&
-                          std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+      const bool canBuy = state_.selectedTable && std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
                             return entry->table.jewelTableType == *state_.selectedTable && entry->isLocked;
                           });
       if (ui.Button({170, 876, 200, 64}, LanguageSetting::GetString(TextKey::Jewel_Unlock),
@@ -387,8 +391,10 @@ class JewelScreen final : public ui::Screen {
     const ui::Rect button{p.x + (p.w - 220) / 2, p.Bottom() - 86, 220, 64};
     const std::string label = d.isBuy ? d.buttonText + "  " + d.costText : d.buttonText;
     if (ui.Button(button, label,
-                  {.kind = d.isBuy ? ui::ButtonKind::Gold : ui::ButtonKind::Green, .enabled = d.buttonEnabled,
-                   .size = ui::kLarge, .id = "table-detail"})) {
+                  {.kind = d.isBuy ? ui::ButtonKind::Gold : ui::ButtonKind::Green,
+                   .enabled = d.buttonEnabled,
+                   .size = ui::kLarge,
+                   .id = "table-detail"})) {
       state_.OnTableDetailBtnClick();
     }
     if (d.isBuy) ui.Picture({button.x - 44, button.y + 14, 36, 36}, d.costIconPath);
@@ -410,7 +416,8 @@ class JewelScreen final : public ui::Screen {
       y += 30;
     }
     if (ui.Button({p.x + (p.w - 200) / 2, p.Bottom() - 84, 200, 62}, d.buttonText,
-                  {.kind = d.isEquipped ? ui::ButtonKind::Red : ui::ButtonKind::Green, .enabled = d.buttonEnabled,
+                  {.kind = d.isEquipped ? ui::ButtonKind::Red : ui::ButtonKind::Green,
+                   .enabled = d.buttonEnabled,
                    .id = "jewel-detail"})) {
       state_.OnJewelDetailBtnClick();
     }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "screens/InfoBtnItem.h"
-#include "screens/RelicPanel.h"
 #include "screens/ReadyMarks.h"
+#include "screens/RelicPanel.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -117,7 +117,8 @@ class RelicScreen final : public ui::Screen {
       if (slot.isHighlighted) ui.Circle(c, 36, ui::WithAlpha(ui::theme::kGold, 0.6f));
       ui.Circle({c.x, c.y - 6}, 22, SlotColor(slot.type));
       ui.Picture({c.x - 20, c.y - 26, 40, 40}, slot.picturePath);
-      ui.Text({c.x - 40, c.y + 16, 80, 18}, slot.nameText, {.size = ui::kSmall, .align = ui::Align::Center, .shadow = true});
+      ui.Text({c.x - 40, c.y + 16, 80, 18}, slot.nameText,
+              {.size = ui::kSmall, .align = ui::Align::Center, .shadow = true});
     }
     ui.Circle(kWheelCentre, 26, ui::theme::kGold);
     // The pointer at the top.
@@ -130,8 +131,8 @@ class RelicScreen final : public ui::Screen {
 
     const ui::Rect roll{170, 404, 200, 52};
     const std::string& label = wheel.seniorRollBtnShown ? wheel.seniorRollText : wheel.juniorRollText;
-    if (ui.Button(roll, label, {.kind = ui::ButtonKind::Green, .enabled = !wheel.isRolling, .size = ui::kLarge,
-                                .id = "roll"})) {
+    if (ui.Button(roll, label,
+                  {.kind = ui::ButtonKind::Green, .enabled = !wheel.isRolling, .size = ui::kLarge, .id = "roll"})) {
       wheel.RollBtnClick();
     }
     ui::RedDot(ui, roll, ReadyMarks::IsReady(ReadyMarks::Mark::FreeRelicRoll));
@@ -154,8 +155,9 @@ class RelicScreen final : public ui::Screen {
       ui::DrawFramedPicture(ui, r, slot.framePath, slot.iconPath);
       if (slot.unlockBtnShown) {
         ui.Fill(r, ui::Rgb(0, 0, 0, 120), 8);
-        if (ui.Button(r.Centered(70, 34), state_.unlockText,
-                      {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = "unlock:" + std::to_string(slot.SlotIndex)})) {
+        if (ui.Button(
+                r.Centered(70, 34), state_.unlockText,
+                {.kind = ui::ButtonKind::Gold, .size = ui::kSmall, .id = "unlock:" + std::to_string(slot.SlotIndex)})) {
           slot.OnUnlockBtnClick();
         }
       } else if (ui.Tap(r, "slot:" + std::to_string(slot.SlotIndex))) {
@@ -226,7 +228,8 @@ class RelicScreen final : public ui::Screen {
     GradePill(ui, {p.x + 148, p.y + 68, 60, 24}, info.grade, info.gradeText);
     ui.Text({p.x + 146, p.y + 100, 280, 28}, info.levelText);
 
-    ui.Text({p.x + 20, p.y + 150, p.w - 40, 24}, info.currentEffectLabel, {.size = ui::kSmall, .color = ui::theme::kGold});
+    ui.Text({p.x + 20, p.y + 150, p.w - 40, 24}, info.currentEffectLabel,
+            {.size = ui::kSmall, .color = ui::theme::kGold});
     ui.Text({p.x + 20, p.y + 176, p.w - 40, 60}, info.currentEffectText, {.valign = ui::VAlign::Top, .wrap = true});
     ui.Text({p.x + 20, p.y + 246, p.w - 40, 24}, info.nextEffectLabel, {.size = ui::kSmall, .color = ui::theme::kGold});
     ui.Text({p.x + 20, p.y + 272, p.w - 40, 60}, info.nextEffectText,

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "ExploreWidgets.h"
 #include "core/EnumNames.h"
 #include "screens/InfoBtnItem.h"
-#include "screens/RunesUIControl.h"
-#include "ExploreWidgets.h"
 #include "screens/ReadyMarks.h"
+#include "screens/RunesUIControl.h"
 #include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Ui.h"
@@ -48,7 +48,8 @@ class RunesScreen final : public ui::Screen {
     if (ui::DrawPanelHeader(ui, p, state_.screenTitle, info_)) state_.OnCloseBtnClick();
     ui::DrawMaterialCounter(ui, {p.x + 20, p.y + 64, 150, 32}, state_.debris);
     ui::DrawMaterialCounter(ui, {p.x + 190, p.y + 64, 150, 32}, state_.essence);
-    if (ui.Button({p.Right() - 160, p.y + 60, 144, 40}, state_.offerText, {.kind = ui::ButtonKind::Gold, .size = ui::kSmall})) {
+    if (ui.Button({p.Right() - 160, p.y + 60, 144, 40}, state_.offerText,
+                  {.kind = ui::ButtonKind::Gold, .size = ui::kSmall})) {
       state_.OnOfferBtnClick();
     }
 
@@ -75,7 +76,8 @@ class RunesScreen final : public ui::Screen {
     }
     if (state_.upgradeEffect.Running()) {
       const float lift = 40 * state_.upgradeEffect.Value();
-      ui.Text({icon.x, icon.y - lift, icon.w, 30}, "+", {.size = ui::kTitle, .color = ui::theme::kGreen, .align = ui::Align::Center});
+      ui.Text({icon.x, icon.y - lift, icon.w, 30}, "+",
+              {.size = ui::kTitle, .color = ui::theme::kGreen, .align = ui::Align::Center});
     }
     ui.Text({icon.x, icon.Bottom() + 6, icon.w, 26}, state_.levelText, {.align = ui::Align::Center});
     ui.Text({icon.x, icon.Bottom() + 32, icon.w, 22}, state_.maxLevelText,
@@ -83,7 +85,8 @@ class RunesScreen final : public ui::Screen {
     const float x = r.x + 156;
     ui.Text({x, r.y + 14, r.Right() - x - 14, 34}, state_.titleText, {.size = ui::kLarge, .color = ui::theme::kGold});
     for (std::size_t i = 0; i < state_.attributeLines.size(); ++i) {
-      ui::DrawAttributeRow(ui, {x, r.y + 56 + 30.0f * static_cast<float>(i), r.Right() - x - 16, 28}, state_.attributeLines[i]);
+      ui::DrawAttributeRow(ui, {x, r.y + 56 + 30.0f * static_cast<float>(i), r.Right() - x - 16, 28},
+                           state_.attributeLines[i]);
     }
     DrawViewAction(ui, {r.x + 16, r.Bottom() - 76, r.w - 32, 60});
   }
@@ -93,7 +96,8 @@ class RunesScreen final : public ui::Screen {
     switch (RunesUIControl::status) {
       case RunesUIStatus::runesEquip: {
         const bool red = state_.equipBtnPath == RunesUIControl::RedButtonPath;
-        if (ui.Button(button, state_.equipBtnText, {.kind = red ? ui::ButtonKind::Red : ui::ButtonKind::Green, .id = "rune-equip"})) {
+        if (ui.Button(button, state_.equipBtnText,
+                      {.kind = red ? ui::ButtonKind::Red : ui::ButtonKind::Green, .id = "rune-equip"})) {
           state_.OnEquipBtnClick();
         }
         break;
@@ -101,12 +105,14 @@ class RunesScreen final : public ui::Screen {
       case RunesUIStatus::runesUpgrade:
         ui.Text({r.x, r.y, 90, r.h}, state_.costLabel, {.color = ui::theme::kTextDim});
         Price(ui, {r.x + 90, r.y, 150, r.h}, MaterialItemType::AncientEssence, state_.costText);
-        if (ui.Button(button, state_.upgradeText, {.kind = ui::ButtonKind::Green, .id = "rune-upgrade"})) state_.OnUpgradeBtnClick();
+        if (ui.Button(button, state_.upgradeText, {.kind = ui::ButtonKind::Green, .id = "rune-upgrade"}))
+          state_.OnUpgradeBtnClick();
         break;
       case RunesUIStatus::runesBreak:
         ui.Text({r.x, r.y, 90, r.h}, state_.gainLabel, {.color = ui::theme::kTextDim});
         Price(ui, {r.x + 90, r.y, 150, r.h}, MaterialItemType::AncientEssence, state_.gainText);
-        if (ui.Button(button, state_.breakText, {.kind = ui::ButtonKind::Red, .id = "rune-break"})) state_.OnBreakBtnClick();
+        if (ui.Button(button, state_.breakText, {.kind = ui::ButtonKind::Red, .id = "rune-break"}))
+          state_.OnBreakBtnClick();
         break;
       case RunesUIStatus::runesExplore: break;
     }
@@ -126,8 +132,9 @@ class RunesScreen final : public ui::Screen {
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
       const bool marked = RunesUIControl::status == tabs[i].status;
       const ui::Rect tab{r.x + static_cast<float>(i) * (w + 6), r.y, w, r.h};
-      if (ui.Button(tab, tabs[i].label, {.kind = marked ? ui::ButtonKind::Gold : ui::ButtonKind::Blue,
-                                        .id = "rune-tab" + std::to_string(i)})) {
+      if (ui.Button(
+              tab, tabs[i].label,
+              {.kind = marked ? ui::ButtonKind::Gold : ui::ButtonKind::Blue, .id = "rune-tab" + std::to_string(i)})) {
         (state_.*tabs[i].onClick)();
       }
     }
@@ -145,7 +152,8 @@ class RunesScreen final : public ui::Screen {
     std::optional<RunesPackageControl> tapped;
     float y = r.y + 8;
     for (const auto& group : state_.groups) {
-      ui.Text({r.x + 14, y, 200, 30}, EnumText(group.grade), {.size = ui::kLarge, .color = ui::GradeColor(group.grade)});
+      ui.Text({r.x + 14, y, 200, 30}, EnumText(group.grade),
+              {.size = ui::kLarge, .color = ui::GradeColor(group.grade)});
       y += 34;
       for (std::size_t i = 0; i < group.entries.size(); ++i) {
         const RunesPackageControl& entry = group.entries[i];
@@ -167,7 +175,8 @@ class RunesScreen final : public ui::Screen {
   void DrawOffer(ui::Ui& ui, RunesGetPanel& offer) {
     const ui::Rect p{30, 200, 480, 490};
     if (ui.Panel(p)) state_.OnOfferCloseBtnClick();
-    ui.Text({p.x, p.y + 12, p.w, 44}, offer.titleText, {.size = ui::kLarge, .color = ui::theme::kGold, .align = ui::Align::Center});
+    ui.Text({p.x, p.y + 12, p.w, 44}, offer.titleText,
+            {.size = ui::kLarge, .color = ui::theme::kGold, .align = ui::Align::Center});
     if (ui.CloseButton({p.Right() - 54, p.y + 8, 46, 46}, "offer-close")) {
       state_.OnOfferCloseBtnClick();
       return;
@@ -182,7 +191,8 @@ class RunesScreen final : public ui::Screen {
       Price(ui, {card.x + 24, card.Bottom() - 86, card.w - 30, 30}, MaterialItemType::AncientDebris, entry.priceText);
       if (entry.taken) {
         ui.Fill(card, ui::Rgb(0, 0, 0, 140), 10);
-        ui.Text({card.x, card.Bottom() - 50, card.w, 36}, offer.takenText, {.color = ui::theme::kGreen, .align = ui::Align::Center});
+        ui.Text({card.x, card.Bottom() - 50, card.w, 36}, offer.takenText,
+                {.color = ui::theme::kGreen, .align = ui::Align::Center});
       }
     }
     const float y = p.y + 370;
@@ -194,7 +204,8 @@ class RunesScreen final : public ui::Screen {
     } else {
       Price(ui, {p.x + 80, y + 68, 150, 30}, MaterialItemType::Coin, offer.normalPriceText);
     }
-    if (ui.Button({p.Right() - 230, y, 200, 64}, offer.specialRefreshText, {.kind = ui::ButtonKind::Gold, .id = "offer-special"})) {
+    if (ui.Button({p.Right() - 230, y, 200, 64}, offer.specialRefreshText,
+                  {.kind = ui::ButtonKind::Gold, .id = "offer-special"})) {
       offer.OnSpecialRefreshClick();
     }
     Price(ui, {p.Right() - 180, y + 68, 150, 30}, MaterialItemType::Gem, offer.specialPriceText);
@@ -214,7 +225,8 @@ class RunesScreen final : public ui::Screen {
     }
     if (offer.infoBuyShown) {
       Price(ui, {p.x + 30, p.Bottom() - 64, 150, 44}, MaterialItemType::AncientDebris, offer.infoCostText);
-      if (ui.Button({p.Right() - 210, p.Bottom() - 72, 190, 60}, offer.buyText, {.kind = ui::ButtonKind::Green, .id = "offer-buy"})) {
+      if (ui.Button({p.Right() - 210, p.Bottom() - 72, 190, 60}, offer.buyText,
+                    {.kind = ui::ButtonKind::Green, .id = "offer-buy"})) {
         offer.OnBuyClick();
       }
     }

@@ -45,9 +45,11 @@ class StoreScreen final : public ui::Screen {
       const UIStore::Tab tab = order[i];
       const ui::Rect button{r.x + static_cast<float>(i) * (w + 8), r.y, w, r.h};
       const ui::Color tint = ui::FromGameColor(state_.tabColors[tab]);
-      if (ui.Item(button, state_.tabTexts[tab], {.back = ui::Mix(ui::theme::kPanel, tint, 0.3f), .frame = tint,
-                                                 .sound = Vandrel::QM::Core::AudioType::Click,
-                                                 .id = "store-tab" + std::to_string(i)})) {
+      if (ui.Item(button, state_.tabTexts[tab],
+                  {.back = ui::Mix(ui::theme::kPanel, tint, 0.3f),
+                   .frame = tint,
+                   .sound = Vandrel::QM::Core::AudioType::Click,
+                   .id = "store-tab" + std::to_string(i)})) {
         state_.OnTabClick(tab);
       }
       if (state_.focusShown[tab]) ui.Fill({button.x + 12, button.Bottom() - 5, button.w - 24, 4}, ui::theme::kGold, 2);
@@ -62,7 +64,8 @@ class StoreScreen final : public ui::Screen {
     const float h = (r.h - 56) / 2;
     for (std::size_t i = 0; i < exchange.mysteryItems.size(); ++i) {
       const MysteryStoreUIItem& good = exchange.mysteryItems[i];
-      const ui::Rect card{r.x + static_cast<float>(i % 3) * (w + 10), r.y + 46 + static_cast<float>(i / 3) * (h + 10), w, h};
+      const ui::Rect card{r.x + static_cast<float>(i % 3) * (w + 10), r.y + 46 + static_cast<float>(i / 3) * (h + 10),
+                          w, h};
       ui.Fill(card, ui::theme::kPanel, 10);
       ui.Frame(card, ui::theme::kPanelFrame, 2, 10);
       ui.Fill({card.x, card.y, card.w, 30}, ui::theme::kRed, 10);
@@ -70,7 +73,8 @@ class StoreScreen final : public ui::Screen {
       ui::HintButton(ui, {card.Right() - 34, card.y + 36, 28, 28}, good.Introduce, "mystery-hint:" + std::to_string(i));
       const ui::Rect icon = ui::Rect{card.x, card.y + 40, card.w, 100}.Centered(90, 90);
       if (!good.iconPath.empty()) ui.Picture(icon, good.iconPath);
-      ui.Text({card.x, icon.Bottom() + 4, card.w, 28}, "x" + good.amountText, {.size = ui::kLarge, .align = ui::Align::Center});
+      ui.Text({card.x, icon.Bottom() + 4, card.w, 28}, "x" + good.amountText,
+              {.size = ui::kLarge, .align = ui::Align::Center});
       if (good.priceBoxShown) {
         const ui::Rect full{card.x + 20, icon.Bottom() + 38, card.w - 40, 24};
         GemPrice(ui, full, good.fullPriceText, ui::kSmall);
@@ -108,8 +112,8 @@ class StoreScreen final : public ui::Screen {
       }
       GemPrice(ui, {box.x + 240, box.y, 100, box.h}, row.priceText);
       const ui::Rect button{box.Right() - 160, box.y + 12, 148, box.h - 24};
-      if (row.exchangeBtnShown &&
-          ui.Button(button, state_.exchangeText, {.kind = ui::ButtonKind::Green, .id = "exchange:" + std::to_string(i)})) {
+      if (row.exchangeBtnShown && ui.Button(button, state_.exchangeText,
+                                            {.kind = ui::ButtonKind::Green, .id = "exchange:" + std::to_string(i)})) {
         row.OnExchangeBtnClick();
       }
       if (row.soldOutShown) {
@@ -130,7 +134,8 @@ class StoreScreen final : public ui::Screen {
       ui.Picture({box.x + 14, box.y + 11, 64, 64}, kCoinIcon);
       ui.Text({box.x + 90, box.y, 160, box.h}, "x" + row.coinText, {.size = ui::kLarge});
       const ui::Rect button{box.Right() - 180, box.y + 14, 166, box.h - 28};
-      if (ui.Button(button, "", {.kind = ui::ButtonKind::Green, .id = "coins:" + std::to_string(i)})) row.OnBuyBtnClick();
+      if (ui.Button(button, "", {.kind = ui::ButtonKind::Green, .id = "coins:" + std::to_string(i)}))
+        row.OnBuyBtnClick();
       GemPrice(ui, button.Centered(100, button.h), row.gemText, ui::kLarge);
     }
   }

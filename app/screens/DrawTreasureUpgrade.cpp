@@ -107,8 +107,11 @@ class TreasureUpgradeScreen final : public ui::Screen {
     }
     if (state.upgradeBtnShown) {
       if (guided && state.upgradeBtnEnabled) ui::GuideTarget(ui, state.upgradeGuide, right);
-      if (ui.Button(right, upgradeText_, {.kind = ui::ButtonKind::Green, .enabled = state.upgradeBtnEnabled,
-                                           .size = ui::kLarge, .id = "upgrade"})) {
+      if (ui.Button(right, upgradeText_,
+                    {.kind = ui::ButtonKind::Green,
+                     .enabled = state.upgradeBtnEnabled,
+                     .size = ui::kLarge,
+                     .id = "upgrade"})) {
         state.upgradeGuide.OnClick();
         state.OnUpgradeBtnClick();
       }
@@ -151,8 +154,8 @@ class TreasureUpgradeScreen final : public ui::Screen {
   }
 
   LabelSet labels_;
-  std::string title_, oddsText_, ordersText_, buyText_, upgradeText_, timeLeftText_, speedUpText_,
-      useBoostersText_, confirmText_;
+  std::string title_, oddsText_, ordersText_, buyText_, upgradeText_, timeLeftText_, speedUpText_, useBoostersText_,
+      confirmText_;
 };
 
 const ui::ScreenRegistration kRegistration{kName, [] { return std::make_unique<TreasureUpgradeScreen>(); }};

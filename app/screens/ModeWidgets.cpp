@@ -23,8 +23,7 @@ void DrawRewardWidget(Ui& ui, Rect r, const UIRewardItem& widget) {
   ui.Hint(r, widget.exactText);
 }
 
-void DrawRewardWidgets(Ui& ui, float x, float y, float size, const std::vector<UIRewardItem>& widgets,
-                       float width) {
+void DrawRewardWidgets(Ui& ui, float x, float y, float size, const std::vector<UIRewardItem>& widgets, float width) {
   if (width > 0.0f && !widgets.empty()) size = std::min(size, (width + 8) / static_cast<float>(widgets.size()) - 8);
   for (const UIRewardItem& widget : widgets) {
     DrawRewardWidget(ui, {x, y, size, size}, widget);

@@ -46,8 +46,8 @@ ImFont* AddFace(ImFontAtlas& atlas, const std::string& latin, const std::string&
   base.OversampleH = 2;
   base.OversampleV = 1;
   std::vector<char>& latinBytes = FileBytes(latin);
-  ImFont* font = atlas.AddFontFromMemoryTTF(latinBytes.data(), static_cast<int>(latinBytes.size()), size, &base,
-                                            latinRanges);
+  ImFont* font =
+      atlas.AddFontFromMemoryTTF(latinBytes.data(), static_cast<int>(latinBytes.size()), size, &base, latinRanges);
   if (font == nullptr || cjk.empty()) return font;
   ImFontConfig merge;
   merge.FontDataOwnedByAtlas = false;

@@ -117,8 +117,8 @@ struct ClassLook {
 };
 
 constexpr ClassLook kClassLooks[] = {
-    {ItemType::Warroir, "W", Rgb(198, 120, 70)},  {ItemType::Priest, "P", Rgb(235, 235, 240)},
-    {ItemType::Mage, "M", Rgb(90, 150, 255)},     {ItemType::Rogue, "Ro", Rgb(245, 220, 90)},
+    {ItemType::Warroir, "W", Rgb(198, 120, 70)},   {ItemType::Priest, "P", Rgb(235, 235, 240)},
+    {ItemType::Mage, "M", Rgb(90, 150, 255)},      {ItemType::Rogue, "Ro", Rgb(245, 220, 90)},
     {ItemType::Paladin, "Pa", Rgb(245, 140, 186)}, {ItemType::Shaman, "Sh", Rgb(40, 110, 220)},
     {ItemType::Warlock, "Wl", Rgb(150, 110, 210)}, {ItemType::Hunter, "H", Rgb(160, 210, 100)},
 };
@@ -139,8 +139,11 @@ void Emblem(Ui& ui, ItemType type, ImVec2 c, float s, Color color) {
       ui.Line({c.x + s, c.y + s}, {c.x - s * 0.6f, c.y - s}, color, s * 0.18f);
       break;
     case ItemType::Paladin:  // a shield
-      ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.8f}, {c.x + s * 0.8f, c.y - s * 0.8f}, {c.x + s * 0.7f, c.y + s * 0.2f},
-                  {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
+      ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.8f},
+                  {c.x + s * 0.8f, c.y - s * 0.8f},
+                  {c.x + s * 0.7f, c.y + s * 0.2f},
+                  {c.x, c.y + s},
+                  {c.x - s * 0.7f, c.y + s * 0.2f}},
                  color);
       break;
     case ItemType::Shaman:  // a lightning bolt
@@ -230,14 +233,18 @@ struct MaterialLook {
 
 // Letters never shared with another picture, nor with a grade's name.
 constexpr MaterialLook kMaterialLooks[] = {
-    {MaterialItemType::Booster, "Bo", Rgb(90, 220, 110), 3},   {MaterialItemType::JewelKey, "K", Rgb(240, 200, 80), 4},
+    {MaterialItemType::Booster, "Bo", Rgb(90, 220, 110), 3},
+    {MaterialItemType::JewelKey, "K", Rgb(240, 200, 80), 4},
     {MaterialItemType::AncientDebris, "AD", Rgb(150, 130, 110), 5},
     {MaterialItemType::AncientEssence, "AE", Rgb(200, 120, 255), 6},
-    {MaterialItemType::HeroProofB, "PB", Rgb(23, 201, 255), 0},  {MaterialItemType::HeroProofS, "PS", Rgb(255, 235, 4), 0},
+    {MaterialItemType::HeroProofB, "PB", Rgb(23, 201, 255), 0},
+    {MaterialItemType::HeroProofS, "PS", Rgb(255, 235, 4), 0},
     {MaterialItemType::HeroProofSSR, "PSR", Rgb(255, 70, 70), 0},
     {MaterialItemType::SecretStoneA, "StA", Rgb(194, 100, 253), 6},
-    {MaterialItemType::SecretStoneSS, "StS", Rgb(255, 162, 0), 6}, {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
-    {MaterialItemType::Rune, "Ru", Rgb(120, 170, 255), 0},         {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
+    {MaterialItemType::SecretStoneSS, "StS", Rgb(255, 162, 0), 6},
+    {MaterialItemType::Jewel, "J", Rgb(80, 220, 200), 6},
+    {MaterialItemType::Rune, "Ru", Rgb(120, 170, 255), 0},
+    {MaterialItemType::Relic, "Re", Rgb(230, 180, 90), 5},
     {MaterialItemType::HeroItem, "It", Rgb(200, 200, 200), 0},
 };
 
@@ -248,12 +255,28 @@ struct AttributeLetters {
 };
 
 constexpr AttributeLetters kAttributeLetters[] = {
-    {"Health", "HP"},          {"Attack", "ATK"},          {"Defense", "DEF"},         {"CritChance", "CRT"},
-    {"DodgeChance", "DDG"},    {"HealthSteal", "LS"},      {"CritDamage", "CDM"},      {"DamageRebound", "RBD"},
-    {"StunChance", "STN"},     {"DamageReduction", "DR"},  {"SkillCDReduction", "CDR"}, {"NormalAttackCD", "ACD"},
-    {"NormalAttackSpeed", "ASP"}, {"HealthPercent", "HP%"}, {"AttackPercent", "AT%"},  {"DefensePercent", "DF%"},
-    {"CritIgnore", "ICR"},     {"StunIgnore", "IST"},      {"ReboundIgnore", "IRB"},   {"DefendIgnore", "IDF"},
-    {"DefendReduce", "-DF"},   {"AmlifyDamage", "AMP"},
+    {"Health", "HP"},
+    {"Attack", "ATK"},
+    {"Defense", "DEF"},
+    {"CritChance", "CRT"},
+    {"DodgeChance", "DDG"},
+    {"HealthSteal", "LS"},
+    {"CritDamage", "CDM"},
+    {"DamageRebound", "RBD"},
+    {"StunChance", "STN"},
+    {"DamageReduction", "DR"},
+    {"SkillCDReduction", "CDR"},
+    {"NormalAttackCD", "ACD"},
+    {"NormalAttackSpeed", "ASP"},
+    {"HealthPercent", "HP%"},
+    {"AttackPercent", "AT%"},
+    {"DefensePercent", "DF%"},
+    {"CritIgnore", "ICR"},
+    {"StunIgnore", "IST"},
+    {"ReboundIgnore", "IRB"},
+    {"DefendIgnore", "IDF"},
+    {"DefendReduce", "-DF"},
+    {"AmlifyDamage", "AMP"},
 };
 
 std::string LettersOf(std::string_view attribute) {
@@ -318,8 +341,11 @@ void Sword(Ui& ui, ImVec2 c, float s, Color blade, Color hilt) {
 }
 
 void Shield(Ui& ui, ImVec2 c, float s, Color color) {
-  ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.8f, c.y - s * 0.85f}, {c.x + s * 0.7f, c.y + s * 0.2f},
-              {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.2f}},
+  ui.Polygon({{c.x - s * 0.8f, c.y - s * 0.85f},
+              {c.x + s * 0.8f, c.y - s * 0.85f},
+              {c.x + s * 0.7f, c.y + s * 0.2f},
+              {c.x, c.y + s},
+              {c.x - s * 0.7f, c.y + s * 0.2f}},
              color);
 }
 

@@ -146,8 +146,8 @@ Rect RichTextExtent(ImFont* font, float size, Rect r, std::string_view text, int
   return {x, y, extent.x, extent.y};
 }
 
-void DrawRichText(ImDrawList* drawList, ImFont* font, float size, Rect r, std::string_view text, Color base,
-                  int align, int valign, bool wrap, bool shadow) {
+void DrawRichText(ImDrawList* drawList, ImFont* font, float size, Rect r, std::string_view text, Color base, int align,
+                  int valign, bool wrap, bool shadow) {
   const auto lines = Layout(font, size, text, base, wrap ? r.w : FLT_MAX);
   const float lineHeight = size * kLineSpacing;
   const float height = size + lineHeight * static_cast<float>(lines.size() - 1);

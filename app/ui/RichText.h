@@ -16,7 +16,7 @@ ImVec2 MeasureRichText(ImFont* font, float size, std::string_view text, float wr
 Rect RichTextExtent(ImFont* font, float size, Rect r, std::string_view text, int align, int valign, bool wrap);
 // Draws the text aligned inside r (align: Align, valign: VAlign), wrapped at
 // r's width when wrap is set; lines also break at '\n'.
-void DrawRichText(ImDrawList* drawList, ImFont* font, float size, Rect r, std::string_view text, Color base,
-                  int align, int valign, bool wrap, bool shadow);
+void DrawRichText(ImDrawList* drawList, ImFont* font, float size, Rect r, std::string_view text, Color base, int align,
+                  int valign, bool wrap, bool shadow);
 
 }  // namespace ui

@@ -65,8 +65,8 @@ Color WithAlpha(Color color, float alpha) {
 Color Mix(Color a, Color b, float t) {
   const ImVec4 ca = ImGui::ColorConvertU32ToFloat4(a);
   const ImVec4 cb = ImGui::ColorConvertU32ToFloat4(b);
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(ca.x + (cb.x - ca.x) * t, ca.y + (cb.y - ca.y) * t,
-                                               ca.z + (cb.z - ca.z) * t, ca.w + (cb.w - ca.w) * t));
+  return ImGui::ColorConvertFloat4ToU32(
+      ImVec4(ca.x + (cb.x - ca.x) * t, ca.y + (cb.y - ca.y) * t, ca.z + (cb.z - ca.z) * t, ca.w + (cb.w - ca.w) * t));
 }
 
 std::string TappableFamily(std::string_view name) {
@@ -315,8 +315,8 @@ void Ui::Circle(ImVec2 center, float radius, Color color, bool filled, float thi
 
 void Ui::Triangle(ImVec2 a, ImVec2 b, ImVec2 c, Color color) {
   const ImVec2 o = offsets_.back();
-  drawList_->AddTriangleFilled(ImVec2(a.x + o.x, a.y + o.y), ImVec2(b.x + o.x, b.y + o.y),
-                               ImVec2(c.x + o.x, c.y + o.y), color);
+  drawList_->AddTriangleFilled(ImVec2(a.x + o.x, a.y + o.y), ImVec2(b.x + o.x, b.y + o.y), ImVec2(c.x + o.x, c.y + o.y),
+                               color);
 }
 
 void Ui::Polygon(const std::vector<ImVec2>& points, Color color) {
@@ -343,8 +343,8 @@ float Ui::TextWidth(std::string_view text, float size) const {
 }
 
 void Ui::DrawText(Rect placed, std::string_view text, const TextStyle& style) const {
-  DrawRichText(drawList_, fonts_->For(style.size), style.size, placed, text, style.color,
-               static_cast<int>(style.align), static_cast<int>(style.valign), style.wrap, style.shadow);
+  DrawRichText(drawList_, fonts_->For(style.size), style.size, placed, text, style.color, static_cast<int>(style.align),
+               static_cast<int>(style.valign), style.wrap, style.shadow);
 }
 
 void Ui::Text(Rect r, std::string_view text, TextStyle style) {
@@ -509,9 +509,7 @@ void Ui::Shade(Rect r, float fraction, Color color) {
 
 // ---- Layout
 
-void Ui::PushOffset(float dx, float dy) {
-  offsets_.emplace_back(offsets_.back().x + dx, offsets_.back().y + dy);
-}
+void Ui::PushOffset(float dx, float dy) { offsets_.emplace_back(offsets_.back().x + dx, offsets_.back().y + dy); }
 
 void Ui::PopOffset() {
   if (offsets_.size() > 1) offsets_.pop_back();

@@ -62,8 +62,7 @@ bool InfoButton(Ui& ui, Rect r, const InfoBtnItem& button) {
 }
 
 bool DrawPanelHeader(Ui& ui, Rect panel, const std::string& title, const InfoBtnItem& info) {
-  ui.Text({panel.x, panel.y + 10, panel.w, 44}, title,
-          {.size = kTitle, .color = theme::kGold, .align = Align::Center});
+  ui.Text({panel.x, panel.y + 10, panel.w, 44}, title, {.size = kTitle, .color = theme::kGold, .align = Align::Center});
   InfoButton(ui, {panel.x + 14, panel.y + 16, 34, 34}, info);
   return ui.CloseButton({panel.Right() - 56, panel.y + 8, 48, 48});
 }
@@ -94,7 +93,8 @@ void DrawTeamAttributes(Ui& ui, Rect r, AttributesUIControl& panel) {
     DrawNameValue(ui, {line.x + 28, line.y, line.w - 28, line.h}, row.name, row.value,
                   {.size = kSmall, .color = theme::kTextDim}, {.size = kSmall});
   }
-  if (ui.Button({r.Right() - 48, r.y + (r.h - 40) * 0.5f, 40, 40}, "+", {.kind = ButtonKind::Plain, .sound = std::nullopt})) {
+  if (ui.Button({r.Right() - 48, r.y + (r.h - 40) * 0.5f, 40, 40}, "+",
+                {.kind = ButtonKind::Plain, .sound = std::nullopt})) {
     panel.OnDetailOpenClick();
   }
 }

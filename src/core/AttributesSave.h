@@ -12,9 +12,7 @@ struct SaveForm<Vandrel::QM::Core::Skill> {
   static constexpr float MinCdTime = 0.1f;  // one battle step
   static constexpr float MaxCdTime = 3600.0f;
   static constexpr float MaxParameter = 1000.0f;
-  static bool PlausibleCdTime(const float& cdTime, const T&) {
-    return cdTime >= MinCdTime && cdTime <= MaxCdTime;
-  }
+  static bool PlausibleCdTime(const float& cdTime, const T&) { return cdTime >= MinCdTime && cdTime <= MaxCdTime; }
   static bool PlausibleParameters(const std::vector<float>& parameters, const T& skill) {
     if (parameters.size() < T::ParameterCount(skill.skillType)) return false;
     for (const float parameter : parameters) {

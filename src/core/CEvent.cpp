@@ -2,9 +2,7 @@
 
 namespace Vandrel::Game::Common {
 
-void CEvent::AddParam(const std::string& name, std::any value) {
-  paramList.insert_or_assign(name, std::move(value));
-}
+void CEvent::AddParam(const std::string& name, std::any value) { paramList.insert_or_assign(name, std::move(value)); }
 
 const std::any* CEvent::GetParam(std::string_view name) const {
   const auto it = paramList.find(name);

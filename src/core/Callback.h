@@ -18,10 +18,8 @@ namespace Vandrel::Game::Common {
 class ListenerKey {
  public:
   template <class Op>
-    requires std::is_trivially_copyable_v<Op> && std::default_initializable<Op> &&
-             std::equality_comparable<Op>
-  ListenerKey(const void* owner, Op op)
-      : owner_(owner), opType_(typeid(Op)), sameOp_(&SameOp<Op>) {
+  requires std::is_trivially_copyable_v<Op> && std::default_initializable<Op> && std::equality_comparable<Op>
+  ListenerKey(const void* owner, Op op) : owner_(owner), opType_(typeid(Op)), sameOp_(&SameOp<Op>) {
     static_assert(sizeof(Op) <= kOpSize, "operation too large for a listener key");
     std::memcpy(op_, &op, sizeof(Op));
   }
@@ -57,9 +55,9 @@ namespace detail {
 template <class ParamTuple, class ArgTuple>
 inline constexpr bool kParamsAccept = false;
 template <class... Params, class... Args>
-  requires(sizeof...(Params) == sizeof...(Args))
-inline constexpr bool kParamsAccept<std::tuple<Params...>, std::tuple<Args...>> =
-    ((std::is_same_v<Params, Args> || std::is_same_v<Params, const Args&>) && ...);
+requires(sizeof...(Params) ==
+         sizeof...(Args)) inline constexpr bool kParamsAccept<std::tuple<Params...>, std::tuple<Args...>> =
+    ((std::is_same_v<Params, Args> || std::is_same_v<Params, const Args&>)&&...);
 
 // Identity of a listener signature, and its name for messages ("Callback<int>").
 struct Signature {
@@ -72,8 +70,7 @@ std::string SignatureName(std::initializer_list<std::string> argumentNames);
 
 template <class... Args>
 const Signature& SignatureOf() {
-  static const Signature signature{typeid(std::tuple<Args...>),
-                                   SignatureName({ReadableTypeName(typeid(Args))...})};
+  static const Signature signature{typeid(std::tuple<Args...>), SignatureName({ReadableTypeName(typeid(Args))...})};
   return signature;
 }
 
@@ -93,32 +90,28 @@ class Callback {
  public:
   // owner->op(args...)
   template <class Owner, class Class, class... Params>
-    requires std::convertible_to<Owner*, Class*> && kAccepts<Params...>
-  Callback(Owner* owner, void (Class::*op)(Params...))
+  requires std::convertible_to<Owner*, Class*> && kAccepts<Params...> Callback(Owner* owner,
+                                                                               void (Class::*op)(Params...))
       : key_(static_cast<const Class*>(owner), op),
-        invoke_([target = static_cast<Class*>(owner), op](const Args&... args) {
-          (target->*op)(args...);
-        }) {}
+        invoke_([target = static_cast<Class*>(owner), op](const Args&... args) { (target->*op)(args...); }) {}
 
   template <class Owner, class Class, class... Params>
-    requires std::convertible_to<const Owner*, const Class*> && kAccepts<Params...>
-  Callback(const Owner* owner, void (Class::*op)(Params...) const)
+  requires std::convertible_to<const Owner*, const Class*> && kAccepts<Params...> Callback(const Owner* owner,
+                                                                                           void (Class::*op)(Params...)
+                                                                                               const)
       : key_(static_cast<const Class*>(owner), op),
-        invoke_([target = static_cast<const Class*>(owner), op](const Args&... args) {
-          (target->*op)(args...);
-        }) {}
+        invoke_([target = static_cast<const Class*>(owner), op](const Args&... args) { (target->*op)(args...); }) {}
 
   // A free function; it is its own key.
   template <class... Params>
-    requires kAccepts<Params...>
+  requires kAccepts<Params...>
   explicit Callback(void (*function)(Params...))
       : key_(nullptr, function), invoke_([function](const Args&... args) { function(args...); }) {}
 
   // Any callable, identified by its owner and a tag the owner chooses (one
   // tag per operation), for listeners that must be lambdas.
   template <class Tag, class Function>
-    requires std::invocable<Function&, const Args&...>
-  Callback(const void* owner, Tag tag, Function function)
+  requires std::invocable<Function&, const Args&...> Callback(const void* owner, Tag tag, Function function)
       : key_(owner, tag), invoke_(std::move(function)) {}
 
   void operator()(const Args&... args) const { invoke_(args...); }

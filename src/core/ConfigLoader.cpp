@@ -68,8 +68,12 @@ void ConfigLoader::Reset() {
   for (auto& table : cache.tables) table.reset();
 }
 
-const ConfigRow& ConfigLoader::GetHeroBaseAttributesCfgDict(int lv) { return Table(TableId::HeroBaseAttributes).Row(lv); }
-const ConfigRow& ConfigLoader::GetTreasureAttributesCfgDict(int lv) { return Table(TableId::TreasureAttributes).Row(lv); }
+const ConfigRow& ConfigLoader::GetHeroBaseAttributesCfgDict(int lv) {
+  return Table(TableId::HeroBaseAttributes).Row(lv);
+}
+const ConfigRow& ConfigLoader::GetTreasureAttributesCfgDict(int lv) {
+  return Table(TableId::TreasureAttributes).Row(lv);
+}
 const ConfigRow& ConfigLoader::GetChapterModeMonsterAttributesCfgDict(int levelID) {
   return Table(TableId::ChapterMonsters).Row(levelID);
 }
@@ -85,10 +89,14 @@ const ConfigRow& ConfigLoader::GetSkillsCfgDict(Vandrel::QM::Core::SkillType ski
 const ConfigRow& ConfigLoader::GetHeroCfgDict(Vandrel::QM::Core::ItemType heroType) {
   return Table(TableId::HeroModifier).Row(RowKey(heroType));
 }
-const ConfigRow& ConfigLoader::GetEliteModeLevelsCfgDict(int levelID) { return Table(TableId::EliteLevels).Row(levelID); }
+const ConfigRow& ConfigLoader::GetEliteModeLevelsCfgDict(int levelID) {
+  return Table(TableId::EliteLevels).Row(levelID);
+}
 const ConfigRow& ConfigLoader::GetPVPModeLevelsCfgDict(int levelID) { return Table(TableId::PVPLevels).Row(levelID); }
 const ConfigRow& ConfigLoader::GetMissionIDDict(int MissionId) { return Table(TableId::Missions).Row(MissionId); }
-const ConfigRow& ConfigLoader::GetGuardModeLevelsCfgDict(int levelID) { return Table(TableId::GuardLevels).Row(levelID); }
+const ConfigRow& ConfigLoader::GetGuardModeLevelsCfgDict(int levelID) {
+  return Table(TableId::GuardLevels).Row(levelID);
+}
 const ConfigRow& ConfigLoader::GetJewelInfoDict(Vandrel::QM::Core::AttributeType jewelType) {
   return Table(TableId::Jewels).Row(RowKey(jewelType));
 }

@@ -69,10 +69,8 @@ class ConfigLoader {
   static const ConfigTable& storeDailyDict();
   // A template so that the relic names are looked up where RelicType is complete.
   template <class E>
-    requires std::same_as<E, Vandrel::QM::Core::RelicType>
-  static const ConfigRow& GetRelicInfo(E relicType) {
-    return RelicsDict().Row(Vandrel::QM::Core::EnumText(relicType));
-  }
+  requires std::same_as<E, Vandrel::QM::Core::RelicType>
+  static const ConfigRow& GetRelicInfo(E relicType) { return RelicsDict().Row(Vandrel::QM::Core::EnumText(relicType)); }
   static const ConfigTable& RelicsDict();
   static const ConfigRow& GetRunesInfo(std::string_view runeName);
   static const ConfigTable& RunesDict();

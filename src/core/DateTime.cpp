@@ -111,8 +111,8 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds)
     : TimeSpan(FromTotalSeconds(std::int64_t{hours} * 3600 + std::int64_t{minutes} * 60 + seconds)) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
-    : TimeSpan(FromTotalSeconds(std::int64_t{days} * 86400 + std::int64_t{hours} * 3600 +
-                                std::int64_t{minutes} * 60 + seconds)) {}
+    : TimeSpan(FromTotalSeconds(std::int64_t{days} * 86400 + std::int64_t{hours} * 3600 + std::int64_t{minutes} * 60 +
+                                seconds)) {}
 
 TimeSpan TimeSpan::FromDays(double days) { return FromScaled(days, TicksPerDay); }
 TimeSpan TimeSpan::FromHours(double hours) { return FromScaled(hours, TicksPerHour); }
@@ -177,9 +177,7 @@ DateTime DateTime::NowIfLater(const DateTime& saved) {
   return saved > now ? now : saved;
 }
 
-DateTime DateTime::UtcNow() {
-  return DateTime(ClockUtcTicks(), DateTimeKind::Utc);
-}
+DateTime DateTime::UtcNow() { return DateTime(ClockUtcTicks(), DateTimeKind::Utc); }
 
 bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -192,8 +190,8 @@ int DateTime::DaysInMonth(int year, int month) {
 DateTime DateTime::LocalAtInstant(std::int64_t utcTicks, OutOfRange outOfRange) {
   const std::int32_t offset = OffsetAtInstant(utcTicks);
   const std::int64_t wall = utcTicks + offset * kTicksPerSecond;
-  return DateTime(Raw{}, outOfRange == OutOfRange::Throw ? CheckedTicks(wall) : ClippedTicks(wall),
-                  DateTimeKind::Local, offset);
+  return DateTime(Raw{}, outOfRange == OutOfRange::Throw ? CheckedTicks(wall) : ClippedTicks(wall), DateTimeKind::Local,
+                  offset);
 }
 
 DateTime DateTime::WithWallTicks(std::int64_t wallTicks) const { return DateTime(wallTicks, kind_); }
@@ -209,9 +207,7 @@ int DateTime::Day() const { return ToCivil(ticks_).day; }
   return static_cast<::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);
 }
 
-int DateTime::DayOfYear() const {
-  return static_cast<int>(ticks_ / kTicksPerDay - DayNumber(Year(), 1, 1) + 1);
-}
+int DateTime::DayOfYear() const { return static_cast<int>(ticks_ / kTicksPerDay - DayNumber(Year(), 1, 1) + 1); }
 
 DateTime DateTime::Add(TimeSpan span) const {
   if (kind_ == DateTimeKind::Local) return LocalAtInstant(AddChecked(InstantTicks(), span.Ticks()), OutOfRange::Throw);
@@ -225,7 +221,8 @@ DateTime DateTime::AddDays(double days) const {
 DateTime DateTime::AddMonths(int months) const {
   const CivilDate date = ToCivil(ticks_);
   const std::int64_t monthIndex = std::int64_t{date.year} * 12 + (date.month - 1) + months;
-  if (monthIndex < 12 || monthIndex >= 10000 * 12) throw std::out_of_range("date-time out of the range of years 1 to 9999");
+  if (monthIndex < 12 || monthIndex >= 10000 * 12)
+    throw std::out_of_range("date-time out of the range of years 1 to 9999");
   const int year = static_cast<int>(monthIndex / 12);
   const int month = static_cast<int>(monthIndex % 12) + 1;
   const int day = std::min(date.day, DaysInMonth(year, month));
@@ -239,12 +236,9 @@ DateTime DateTime::ToLocalTime() const {
 
 DateTime DateTime::ToUniversalTime() const {
   switch (kind_) {
-    case DateTimeKind::Utc:
-      return *this;
-    case DateTimeKind::Local:
-      return DateTime(Raw{}, ClippedTicks(InstantTicks()), DateTimeKind::Utc, 0);
-    case DateTimeKind::Unspecified:
-      break;
+    case DateTimeKind::Utc: return *this;
+    case DateTimeKind::Local: return DateTime(Raw{}, ClippedTicks(InstantTicks()), DateTimeKind::Utc, 0);
+    case DateTimeKind::Unspecified: break;
   }
   return DateTime(Raw{}, ClippedTicks(ticks_ - OffsetForWall(ticks_) * kTicksPerSecond), DateTimeKind::Utc, 0);
 }
@@ -276,9 +270,7 @@ std::string DateTime::ToString(std::string_view format) const {
         if (run > 7) ThrowBadPattern(format);
         out += fmt::format("{:07}", ticks_ % kTicksPerSecond).substr(0, run);
         break;
-      default:
-        out.append(run, letter);
-        break;
+      default: out.append(run, letter); break;
     }
     i += run;
   }

@@ -6,8 +6,7 @@ std::string EGameEventName(EGameEvent event) {
   // No default: the compiler then reports a member that has no name here.
   switch (event) {
 #define EVENT_NAME(member) \
-  case EGameEvent::member: \
-    return #member;
+  case EGameEvent::member: return #member;
     EVENT_NAME(None)
     EVENT_NAME(eGameEvent_EquipNewItem)
     EVENT_NAME(eGameEvent_PlayerExpChange)

@@ -217,7 +217,9 @@ std::span<const EnumEntry<MaterialItemType>> EnumEntries(MaterialItemType) { ret
 std::span<const EnumEntry<BattleMode>> EnumEntries(BattleMode) { return kBattleModeEntries; }
 std::span<const EnumEntry<MainFunctionType>> EnumEntries(MainFunctionType) { return kMainFunctionTypeEntries; }
 std::span<const EnumEntry<DamageType>> EnumEntries(DamageType) { return kDamageTypeEntries; }
-std::span<const EnumEntry<TriggeredBattleAbility>> EnumEntries(TriggeredBattleAbility) { return kTriggeredBattleAbilityEntries; }
+std::span<const EnumEntry<TriggeredBattleAbility>> EnumEntries(TriggeredBattleAbility) {
+  return kTriggeredBattleAbilityEntries;
+}
 std::span<const EnumEntry<BattleBuff>> EnumEntries(BattleBuff) { return kBattleBuffEntries; }
 std::span<const EnumEntry<IntervalBattlebuff>> EnumEntries(IntervalBattlebuff) { return kIntervalBattlebuffEntries; }
 std::span<const EnumEntry<BattleVFX>> EnumEntries(BattleVFX) { return kBattleVFXEntries; }

@@ -77,18 +77,17 @@ bool EraseLast(EventTable::iterator entry, const ListenerKey& key) {
 
 }  // namespace
 
-ListenerListBase& EventCenter::ListForAdd(EGameEvent eventType, const Signature& signature,
-                                          MakeList makeEmpty) {
+ListenerListBase& EventCenter::ListForAdd(EGameEvent eventType, const Signature& signature, MakeList makeEmpty) {
   auto& table = State().mEventTable;
   auto entry = table.find(eventType);
   if (entry == table.end()) {
     // Created with the listener's signature, so the new entry never stays empty.
     entry = table.emplace(eventType, makeEmpty()).first;
   } else if (entry->second->GetSignature().id != signature.id) {
-    throw ListenerException(fmt::format(
-        "Attempting to add listener with inconsistent signature for event type {}. Current listeners "
-        "have type {} and listener being added has type {}",
-        EGameEventName(eventType), entry->second->GetSignature().name, signature.name));
+    throw ListenerException(
+        fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current listeners "
+                    "have type {} and listener being added has type {}",
+                    EGameEventName(eventType), entry->second->GetSignature().name, signature.name));
   }
   return Writable(entry->second);
 }
@@ -97,14 +96,14 @@ void EventCenter::Remove(EGameEvent eventType, const Signature& signature, const
   auto& table = State().mEventTable;
   const auto entry = table.find(eventType);
   if (entry == table.end()) {
-    throw ListenerException(fmt::format(
-        "Attempting to remove listener for type \"{}\" but Messenger doesn't know about this event type.",
-        EGameEventName(eventType)));
+    throw ListenerException(
+        fmt::format("Attempting to remove listener for type \"{}\" but Messenger doesn't know about this event type.",
+                    EGameEventName(eventType)));
   }
   if (entry->second->Size() == 0) {  // guards the table's invariant; entries are never left empty
-    throw ListenerException(fmt::format(
-        "Attempting to remove listener with for event type \"{}\" but current listener is null.",
-        EGameEventName(eventType)));
+    throw ListenerException(
+        fmt::format("Attempting to remove listener with for event type \"{}\" but current listener is null.",
+                    EGameEventName(eventType)));
   }
   if (entry->second->GetSignature().id != signature.id) {
     throw ListenerException(RemoveMismatchText(eventType, entry->second->GetSignature(), signature));
@@ -112,8 +111,7 @@ void EventCenter::Remove(EGameEvent eventType, const Signature& signature, const
   EraseLast(entry, key);
 }
 
-bool EventCenter::RemoveIfPresent(EGameEvent eventType, const Signature& signature,
-                                  const ListenerKey& key) noexcept {
+bool EventCenter::RemoveIfPresent(EGameEvent eventType, const Signature& signature, const ListenerKey& key) noexcept {
   auto& table = State().mEventTable;
   const auto entry = table.find(eventType);
   if (entry == table.end()) return false;
@@ -130,9 +128,9 @@ std::shared_ptr<const ListenerListBase> EventCenter::ListForBroadcast(EGameEvent
   const auto entry = table.find(eventType);
   if (entry == table.end()) return nullptr;
   if (entry->second->GetSignature().id != signature.id) {
-    throw BroadcastException(fmt::format(
-        "Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.",
-        EGameEventName(eventType)));
+    throw BroadcastException(
+        fmt::format("Broadcasting message \"{}\" but listeners have a different signature than the broadcaster.",
+                    EGameEventName(eventType)));
   }
   return entry->second;
 }
@@ -155,8 +153,7 @@ void EventCenter::SendEvent(const CEvent& evt) { Broadcast(UncheckedEvent{evt.Ge
 void EventCenter::PrEGameEventEventTable() {
   GameLog::Log("\t\t\t=== MESSENGER PrEGameEventEventTable ===");
   for (const auto& [eventType, list] : State().mEventTable) {
-    GameLog::Log(fmt::format("\t\t\t{}\t\t{} x{}", EGameEventName(eventType), list->GetSignature().name,
-                             list->Size()));
+    GameLog::Log(fmt::format("\t\t\t{}\t\t{} x{}", EGameEventName(eventType), list->GetSignature().name, list->Size()));
   }
   GameLog::Log("");
 }

@@ -51,12 +51,8 @@ class ListenerList final : public ListenerListBase {
     }
     return std::nullopt;
   }
-  void EraseAt(std::size_t index) override {
-    listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(index));
-  }
-  std::shared_ptr<ListenerListBase> Clone() const override {
-    return std::make_shared<ListenerList>(*this);
-  }
+  void EraseAt(std::size_t index) override { listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(index)); }
+  std::shared_ptr<ListenerListBase> Clone() const override { return std::make_shared<ListenerList>(*this); }
 
   std::vector<Callback<Args...>> listeners;
 };
@@ -70,8 +66,7 @@ struct EventOfListener<Callback<Args...>> {
 
 // The event id that a listener of owner->operation may be added to.
 template <class Owner, class Operation>
-using EventFor =
-    typename EventOfListener<decltype(Callback(std::declval<Owner*>(), std::declval<Operation>()))>::type;
+using EventFor = typename EventOfListener<decltype(Callback(std::declval<Owner*>(), std::declval<Operation>()))>::type;
 
 }  // namespace detail
 
@@ -86,8 +81,8 @@ class EventCenter {
   // The event ids are checked against the payload table at compile time.
   template <class... Args>
   static void AddListener(std::type_identity_t<EventOf<Args...>> eventType, Callback<Args...> listener) {
-    auto& list = static_cast<detail::ListenerList<Args...>&>(ListForAdd(
-        eventType, detail::SignatureOf<Args...>(), &detail::ListenerList<Args...>::MakeEmpty));
+    auto& list = static_cast<detail::ListenerList<Args...>&>(
+        ListForAdd(eventType, detail::SignatureOf<Args...>(), &detail::ListenerList<Args...>::MakeEmpty));
     list.listeners.push_back(std::move(listener));
   }
   // AddListener(EGameEvent::eGameEvent_OpenChest, this, &Mission::OnOpenChest)
@@ -148,8 +143,8 @@ class EventCenter {
   static void Remove(EGameEvent eventType, const detail::Signature& signature, const ListenerKey& key);
   static bool RemoveIfPresent(EGameEvent eventType, const detail::Signature& signature,
                               const ListenerKey& key) noexcept;
-  static std::shared_ptr<const detail::ListenerListBase> ListForBroadcast(
-      EGameEvent eventType, const detail::Signature& signature);
+  static std::shared_ptr<const detail::ListenerListBase> ListForBroadcast(EGameEvent eventType,
+                                                                          const detail::Signature& signature);
 };
 
 }  // namespace Vandrel::Game::Common

@@ -27,8 +27,8 @@ Item::Item(std::shared_ptr<SpecialItemAttributes> at) : specialAttributes(std::m
 }
 
 bool Item::operator==(const Item& other) const {
-  return nameKey == other.nameKey && idInType == other.idInType &&
-         SameRecord(heroAttributes, other.heroAttributes) && SameRecord(specialAttributes, other.specialAttributes);
+  return nameKey == other.nameKey && idInType == other.idInType && SameRecord(heroAttributes, other.heroAttributes) &&
+         SameRecord(specialAttributes, other.specialAttributes);
 }
 
 const ItemAttributes& Item::itemAttributes() const {

@@ -38,8 +38,8 @@ float ItemHelper::GetGradeModifier(ItemGrade grade) {
 float ItemHelper::GetItemAttributeValueFromCfg(ItemType itemType, std::int32_t lv, AttributeType attributeType,
                                                ItemGrade grade) {
   const float v = LevelValue(lv, attributeType);
-  const float r = IsBaseAttribute(attributeType) ? Engine::Rng().Range(-0.025f, 0.025f)
-                                                 : Engine::Rng().Range(-0.2f, 0.2f);
+  const float r =
+      IsBaseAttribute(attributeType) ? Engine::Rng().Range(-0.025f, 0.025f) : Engine::Rng().Range(-0.2f, 0.2f);
   return ScaledAttributeValue(itemType, v, attributeType, grade, 1.0f + r);
 }
 
@@ -123,7 +123,9 @@ SkillType ItemHelper::GetSkillTypeWithHeroType(ItemType itemType) {
 
 int ItemHelper::GetItemExpGain(ItemGrade grade) { return Saturating::Add(ToInt(grade), BaseItemExpGain - 1); }
 
-int ItemHelper::GetItemCoinGain(std::int32_t itemLv, ItemGrade grade) { return Saturating::Add(ToInt(grade), itemLv / 2); }
+int ItemHelper::GetItemCoinGain(std::int32_t itemLv, ItemGrade grade) {
+  return Saturating::Add(ToInt(grade), itemLv / 2);
+}
 
 std::string ItemHelper::AttributeTypeToLocalizedKey(AttributeType at) { return "AttributeName_" + EnumText(at); }
 

@@ -19,14 +19,14 @@ namespace Vandrel::QM::Core {
 class ItemHelper {
  public:
   static constexpr std::array<ItemType, 8> HeroItemTypes{
-      ItemType::Warroir, ItemType::Priest,  ItemType::Mage,    ItemType::Rogue,
+      ItemType::Warroir, ItemType::Priest, ItemType::Mage,    ItemType::Rogue,
       ItemType::Paladin, ItemType::Shaman, ItemType::Warlock, ItemType::Hunter,
   };
-  static constexpr std::array<AttributeType, 3> BaseAttributeTypes{
-      AttributeType::Health, AttributeType::Attack, AttributeType::Defense};
+  static constexpr std::array<AttributeType, 3> BaseAttributeTypes{AttributeType::Health, AttributeType::Attack,
+                                                                   AttributeType::Defense};
   static constexpr std::array<AttributeType, 8> SpecialAttributeTypes{
-      AttributeType::CritChance,    AttributeType::DodgeChance, AttributeType::HealthSteal,
-      AttributeType::CritDamage,    AttributeType::DamageRebound, AttributeType::StunChance,
+      AttributeType::CritChance,      AttributeType::DodgeChance,      AttributeType::HealthSteal,
+      AttributeType::CritDamage,      AttributeType::DamageRebound,    AttributeType::StunChance,
       AttributeType::DamageReduction, AttributeType::SkillCDReduction,
   };
   static constexpr float DodgeChanceLimit = 0.6f;

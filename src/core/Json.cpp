@@ -66,21 +66,11 @@ void Dump(std::string& out, const Json& j) {
       out += ']';
       break;
     }
-    case Json::value_t::string:
-      AppendString(out, j.get_ref<const std::string&>());
-      break;
-    case Json::value_t::number_float:
-      AppendFloatText(out, j.get_ref<const Json::number_float_t&>());
-      break;
-    case Json::value_t::number_integer:
-      AppendWholeText(out, j.get_ref<const Json::number_integer_t&>());
-      break;
-    case Json::value_t::number_unsigned:
-      AppendWholeText(out, j.get_ref<const Json::number_unsigned_t&>());
-      break;
-    default:
-      out += j.dump();
-      break;
+    case Json::value_t::string: AppendString(out, j.get_ref<const std::string&>()); break;
+    case Json::value_t::number_float: AppendFloatText(out, j.get_ref<const Json::number_float_t&>()); break;
+    case Json::value_t::number_integer: AppendWholeText(out, j.get_ref<const Json::number_integer_t&>()); break;
+    case Json::value_t::number_unsigned: AppendWholeText(out, j.get_ref<const Json::number_unsigned_t&>()); break;
+    default: out += j.dump(); break;
   }
 }
 
@@ -105,8 +95,7 @@ std::optional<Json> ParseJson(std::string_view text, int maxDepth) {
   // The callback sees the depth of each opened container.
   bool tooDeep = false;
   Json::parser_callback_t guard = [&tooDeep, maxDepth](int depth, Json::parse_event_t event, Json&) {
-    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-        depth > maxDepth) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) && depth > maxDepth) {
       tooDeep = true;
     }
     return !tooDeep;

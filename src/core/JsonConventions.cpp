@@ -95,8 +95,8 @@ DateTime LocalFromOffsetTime(const IsoFields& f, int offsetSeconds) {
   // Computed in ticks so that a time near either end of the range is clipped
   // to it rather than refused.
   const DateTime wall = *WallTime(f, DateTimeKind::Unspecified);
-  const std::int64_t utc = std::clamp<std::int64_t>(wall.Ticks() - offsetSeconds * TimeSpan::TicksPerSecond, 0,
-                                                    DateTime::MaxTicks);
+  const std::int64_t utc =
+      std::clamp<std::int64_t>(wall.Ticks() - offsetSeconds * TimeSpan::TicksPerSecond, 0, DateTime::MaxTicks);
   return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
 }
 
@@ -110,17 +110,14 @@ std::string DateTimeToJsonText(const DateTime& time) {
     text += '.' + digits;
   }
   switch (time.Kind()) {
-    case DateTimeKind::Utc:
-      text += 'Z';
-      break;
+    case DateTimeKind::Utc: text += 'Z'; break;
     case DateTimeKind::Local: {
       const std::int64_t offsetMinutes = time.UtcOffset().Ticks() / TimeSpan::TicksPerMinute;
       text += fmt::format("{}{:02}:{:02}", offsetMinutes < 0 ? '-' : '+', std::llabs(offsetMinutes) / 60,
                           std::llabs(offsetMinutes) % 60);
       break;
     }
-    case DateTimeKind::Unspecified:
-      break;
+    case DateTimeKind::Unspecified: break;
   }
   return text;
 }

@@ -6,16 +6,16 @@ template <>
 struct SaveForm<Vandrel::QM::Core::RewardItem> {
   using T = Vandrel::QM::Core::RewardItem;
   static constexpr const char* what = "a reward";
-  static constexpr auto fields = std::tuple{SaveField("rewardItemType", &T::rewardItemType),
-                                            SaveField("number", &T::number)};
+  static constexpr auto fields =
+      std::tuple{SaveField("rewardItemType", &T::rewardItemType), SaveField("number", &T::number)};
 };
 
 template <>
 struct SaveForm<Vandrel::QM::Core::RewardItemList> {
   using T = Vandrel::QM::Core::RewardItemList;
   static constexpr const char* what = "a reward list";
-  static constexpr auto fields = std::tuple{
-      SaveField("rewardItems", &T::rewardItems, AsRecordList<Vandrel::QM::Core::RewardItem>{"a reward"})};
+  static constexpr auto fields =
+      std::tuple{SaveField("rewardItems", &T::rewardItems, AsRecordList<Vandrel::QM::Core::RewardItem>{"a reward"})};
 };
 
 template <>

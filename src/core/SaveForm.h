@@ -33,7 +33,9 @@ template <class T>
 struct SaveForm;
 
 template <class T>
-concept HasSaveForm = requires { SaveForm<T>::fields; };
+concept HasSaveForm = requires {
+  SaveForm<T>::fields;
+};
 
 // ---- repairs
 
@@ -97,7 +99,9 @@ struct Accepted {
 };
 
 template <class Check>
-concept KeepsBefore = requires { Check::keepsBefore; };
+concept KeepsBefore = requires {
+  Check::keepsBefore;
+};
 
 // ---- codecs: how a value is written and read
 
@@ -317,7 +321,9 @@ void ReadSaveFieldAt(const Json& json, T& record) {
 // A record whose fields must together hold something completes itself once
 // they are read (with a repair logged for what it adds).
 template <class T>
-concept CompletesAfterReading = requires(T& record) { SaveForm<T>::Complete(record); };
+concept CompletesAfterReading = requires(T& record) {
+  SaveForm<T>::Complete(record);
+};
 
 template <class T>
 void ReadSaveForm(const Json& json, T& record) {

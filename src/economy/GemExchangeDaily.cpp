@@ -1,8 +1,8 @@
 #include "economy/GemExchangeDaily.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 namespace Vandrel::QM::Core {
 

@@ -120,9 +120,8 @@ void MissionManager::FillMissonInfo(Mission& mission) {
 }
 
 void MissionManager::AfterGetReward(std::int32_t Id) {
-  std::erase_if(ActiveMissons, [Id](const std::shared_ptr<Mission>& mission) {
-    return mission->ID == Id && mission->isReward;
-  });
+  std::erase_if(ActiveMissons,
+                [Id](const std::shared_ptr<Mission>& mission) { return mission->ID == Id && mission->isReward; });
   FillActiveMisson();
 }
 
@@ -137,10 +136,9 @@ std::shared_ptr<Mission> MissionManager::GetTargetIdMission(std::int32_t Id) con
 }
 
 std::shared_ptr<Mission> MissionManager::FindFinishedMission() const {
-  const auto it = std::find_if(ActiveMissons.begin(), ActiveMissons.end(),
-                               [](const std::shared_ptr<Mission>& mission) {
-                                 return mission->isFinish && !mission->isReward;
-                               });
+  const auto it = std::find_if(ActiveMissons.begin(), ActiveMissons.end(), [](const std::shared_ptr<Mission>& mission) {
+    return mission->isFinish && !mission->isReward;
+  });
   return it == ActiveMissons.end() ? nullptr : *it;
 }
 

@@ -77,17 +77,13 @@ const CoinExchangeRow* OfferedCoinExchange(const PlayerManager& player, std::int
 bool PlayerManager::IsGemExchangeUnlocked(MaterialItemType material) const {
   switch (material) {
     case MaterialItemType::AncientDebris:
-    case MaterialItemType::AncientEssence:
-      return IsRuneUnlocked();
+    case MaterialItemType::AncientEssence: return IsRuneUnlocked();
     case MaterialItemType::HeroProofB:
     case MaterialItemType::HeroProofS:
-    case MaterialItemType::HeroProofSSR:
-      return IsBadgeUnlocked();
+    case MaterialItemType::HeroProofSSR: return IsBadgeUnlocked();
     case MaterialItemType::SecretStoneA:
-    case MaterialItemType::SecretStoneSS:
-      return IsRelicUnlocked();
-    default:
-      return true;
+    case MaterialItemType::SecretStoneSS: return IsRelicUnlocked();
+    default: return true;
   }
 }
 

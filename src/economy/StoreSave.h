@@ -9,8 +9,10 @@ struct SaveForm<Vandrel::QM::Core::Store> {
   using T = Vandrel::QM::Core::Store;
   static constexpr const char* what = "a mystery good";
   static constexpr auto fields = std::tuple{
-      SaveField("storeItemType", &T::materialItemType), SaveField("storeItemNum", &T::itemNum),
-      SaveField("storeItemValue", &T::itemValue),      SaveField("storeDiscountWeight", &T::discountWeight),
+      SaveField("storeItemType", &T::materialItemType),
+      SaveField("storeItemNum", &T::itemNum),
+      SaveField("storeItemValue", &T::itemValue),
+      SaveField("storeDiscountWeight", &T::discountWeight),
       SaveField("isBuy", &T::isBuy),
   };
 };
@@ -20,9 +22,12 @@ struct SaveForm<Vandrel::QM::Core::GemExchangeDaily> {
   using T = Vandrel::QM::Core::GemExchangeDaily;
   static constexpr const char* what = "the day's exchanges";
   static constexpr auto fields = std::tuple{
-      SaveField("AncientDebrisCount", &T::AncientDebrisCount), SaveField("AncientEssenceCount", &T::AncientEssenceCount),
-      SaveField("HeroProofBCount", &T::HeroProofBCount),       SaveField("HeroProofSCount", &T::HeroProofSCount),
-      SaveField("HeroProofSSRCount", &T::HeroProofSSRCount),   SaveField("SecretStoneACount", &T::SecretStoneACount),
+      SaveField("AncientDebrisCount", &T::AncientDebrisCount),
+      SaveField("AncientEssenceCount", &T::AncientEssenceCount),
+      SaveField("HeroProofBCount", &T::HeroProofBCount),
+      SaveField("HeroProofSCount", &T::HeroProofSCount),
+      SaveField("HeroProofSSRCount", &T::HeroProofSSRCount),
+      SaveField("SecretStoneACount", &T::SecretStoneACount),
       SaveField("SecretStoneSSCount", &T::SecretStoneSSCount),
   };
 };

@@ -33,11 +33,12 @@ struct FileRead {
 // Writes to "<path>.tmp-<pid>" in the same folder (mode 0600), optionally
 // flushes it to disk, then renames it over path. On failure the old file is
 // untouched, the temporary file is removed and error says why.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view content, bool flush, std::string& error);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view content, bool flush,
+                                       std::string& error);
 
 // Writes a temporary file beside path without renaming it; returns its name.
 [[nodiscard]] std::optional<std::string> WriteTempBeside(const std::string& path, std::string_view content, bool flush,
-                                           std::string& error);
+                                                         std::string& error);
 [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to, std::string& error);
 // Removes the temporary files that processes no longer running left in dir
 // (a save killed half-way); returns their names.

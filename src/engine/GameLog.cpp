@@ -12,8 +12,8 @@ void Emit(GameLog::Level level, std::string_view message) {
     gSink(level, message);
     return;
   }
-  std::fprintf(stderr, "%s%.*s\n", level == GameLog::Level::Error ? "error: " : "",
-               static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "%s%.*s\n", level == GameLog::Level::Error ? "error: " : "", static_cast<int>(message.size()),
+               message.data());
 }
 }  // namespace
 

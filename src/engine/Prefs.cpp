@@ -1,7 +1,6 @@
 #include "engine/Prefs.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 #include "engine/FileUtil.h"

@@ -135,8 +135,7 @@ class Tween {
  public:
   Tween() = default;
   // Starts at the scheduler's current time; onEnd (optional) runs at the end.
-  static Tween Start(float from, float to, double duration, double delay = 0.0,
-                     Scheduler::Callback onEnd = nullptr);
+  static Tween Start(float from, float to, double duration, double delay = 0.0, Scheduler::Callback onEnd = nullptr);
   float Value() const;
   float Progress() const;
   bool Done() const;

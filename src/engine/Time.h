@@ -24,9 +24,7 @@ inline Ticks SecondsToTicks(double seconds) {
 inline Ticks FrameSecondsToTicks(double seconds) {
   return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
 }
-inline double TicksToSeconds(Ticks ticks) {
-  return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
-}
+inline double TicksToSeconds(Ticks ticks) { return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond); }
 // Whole microseconds of frame time (the wall clock's unit), rounded down.
 inline constexpr std::int64_t TicksToMicros(Ticks ticks) {
   return ticks >= 0 ? ticks / kTicksPerMicrosecond : -((-ticks + kTicksPerMicrosecond - 1) / kTicksPerMicrosecond);

@@ -2,11 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <tuple>
 #include <utility>
-
-#include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
 #include "core/Enums.h"

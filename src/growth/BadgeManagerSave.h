@@ -21,14 +21,14 @@ struct SaveForm<Vandrel::QM::Core::BadgeManager> {
   using Badge = Vandrel::QM::Core::BadgeItem;
   static constexpr const char* what = "the badges";
   static constexpr auto fields = std::tuple{
-      SaveField("Badges", &T::Badges,
-                AsEnumMapOf<Vandrel::QM::Core::BadgeMap>{
-                    [](const std::shared_ptr<Badge>& badge) { return Json(*badge); },
-                    [](const Json& value) -> std::optional<std::shared_ptr<Badge>> {
-                      if (value.is_null()) return std::nullopt;
-                      auto badge = std::make_shared<Badge>();
-                      RequireObject(value, "a badge").get_to(*badge);
-                      return badge;
-                    }}),
+      SaveField(
+          "Badges", &T::Badges,
+          AsEnumMapOf<Vandrel::QM::Core::BadgeMap>{[](const std::shared_ptr<Badge>& badge) { return Json(*badge); },
+                                                   [](const Json& value) -> std::optional<std::shared_ptr<Badge>> {
+                                                     if (value.is_null()) return std::nullopt;
+                                                     auto badge = std::make_shared<Badge>();
+                                                     RequireObject(value, "a badge").get_to(*badge);
+                                                     return badge;
+                                                   }}),
   };
 };

@@ -91,7 +91,8 @@ class JewelManager {
   std::int32_t GetUniqueId();
   // Adds an unequipped jewel of that type and grade; extraStar has no effect.
   // nullptr, adding nothing, for a type or grade that no jewel has.
-  [[nodiscard]] std::shared_ptr<JewelItem> GetJewel(AttributeType JewelType, ItemGrade grade, std::int32_t ExtraStar = 0);
+  [[nodiscard]] std::shared_ptr<JewelItem> GetJewel(AttributeType JewelType, ItemGrade grade,
+                                                    std::int32_t ExtraStar = 0);
   [[nodiscard]] std::shared_ptr<JewelItem> GetRandomJewel();
   [[nodiscard]] std::shared_ptr<JewelItem> GetRandomBRankJewel();
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "core/ConfigLoader.h"
-#include "core/SaveForm.h"
 #include "core/EventCenter.h"
 #include "core/GameUtil.h"
 #include "core/ItemHelper.h"
 #include "core/JsonConventions.h"
 #include "core/Saturating.h"
+#include "core/SaveForm.h"
 #include "engine/Engine.h"
 #include "growth/WeightedPick.h"
 #include "player/BaseDataManager.h"
@@ -179,7 +179,8 @@ RelicObject* RelicManager::GetTargerRelic(RelicType relic) {
 
 const RelicObject* RelicManager::GetTargerRelic(RelicType relic) const {
   if (relic == RelicType::None) return nullptr;
-  const auto it = std::find_if(Relics.begin(), Relics.end(), [relic](const RelicObject& r) { return r.relicType == relic; });
+  const auto it =
+      std::find_if(Relics.begin(), Relics.end(), [relic](const RelicObject& r) { return r.relicType == relic; });
   return it == Relics.end() ? nullptr : &*it;
 }
 
@@ -235,8 +236,7 @@ RelicManager::RollResult RelicManager::RollSeniorRelic(BaseDataManager& wallet) 
   return RollPaid(SeniorRollGrades, SeniorDoubleRate, SeniorTribleRate);
 }
 
-RelicManager::RollResult RelicManager::RollPaid(std::span<const ItemGrade> grades, float DoubleRate,
-                                                float TribleRate) {
+RelicManager::RollResult RelicManager::RollPaid(std::span<const ItemGrade> grades, float DoubleRate, float TribleRate) {
   // Announced after the roll has counted, so a roll mission sees this roll.
   RollResult result = RollRelic(grades, DoubleRate, TribleRate);
   EventCenter::Broadcast(EGameEvent::eGameEvent_RollRelic);

@@ -81,8 +81,7 @@ float RuneInfoData::ExploreWeight(RollRuneType rollType, std::int32_t PlayerLeve
 
 std::int32_t RuneObject::OrderCost() const {
   const std::int32_t step = MaxLevel == 1 ? 0 : (OrderCostEnd - OrderCostStart) / (MaxLevel - 1);
-  return Saturating::ToInt32(static_cast<std::int64_t>(OrderCostStart) +
-                             static_cast<std::int64_t>(step) * CurLevel);
+  return Saturating::ToInt32(static_cast<std::int64_t>(OrderCostStart) + static_cast<std::int64_t>(step) * CurLevel);
 }
 
 AttributeMap RuneObject::FinalAttributes() const {
@@ -163,9 +162,8 @@ RuneManager::Offer RuneManager::RollResult(RollRuneType rollType, std::int32_t P
   RollBuyStateArray.fill(false);
   RollResultArray.clear();
   for (std::size_t i = 0; i < OfferSize; ++i) {
-    const auto pick = PickByWeight(Datas, [&](const auto& entry) {
-      return entry.second.ExploreWeight(rollType, PlayerLevel);
-    });
+    const auto pick =
+        PickByWeight(Datas, [&](const auto& entry) { return entry.second.ExploreWeight(rollType, PlayerLevel); });
     if (pick) RollResultArray.push_back((Datas.begin() + static_cast<std::ptrdiff_t>(*pick))->first);
   }
   return RollRuneInfoArray();

@@ -2,11 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/ordered_map.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
 #include "core/DateTime.h"

@@ -1,5 +1,3 @@
 #include "modes/CellPos.h"
 
-namespace Vandrel::QM::Core {
-
-}  // namespace Vandrel::QM::Core
+namespace Vandrel::QM::Core {}  // namespace Vandrel::QM::Core

@@ -2,7 +2,6 @@
 #include <compare>
 #include <cstdint>
 
-
 namespace Vandrel::QM::Core {
 
 // A cell of the hero-road map. Cells order by x, then y: the map order.

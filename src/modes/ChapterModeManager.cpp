@@ -94,4 +94,3 @@ bool ChapterModeManager::SetChapterLevel(std::int32_t toLevel) {
   LoadNextLevel();
   return true;
 }
-

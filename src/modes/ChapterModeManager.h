@@ -39,4 +39,3 @@ class ChapterModeManager {
   std::string levelName;
   bool isModePassed = false;
 };
-

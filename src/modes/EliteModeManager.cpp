@@ -107,4 +107,3 @@ EliteLevelRow EliteModeManager::GetLevelRow(std::int32_t id, std::int32_t player
   row.quickWinGemCost = row.quickWinOffered ? GetQuickWinGemCost(id) : 0;
   return row;
 }
-

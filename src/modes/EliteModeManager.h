@@ -63,4 +63,3 @@ class EliteModeManager {
  private:
   void ResetQuickWinCountOnNewDay();
 };
-

@@ -18,4 +18,3 @@ void Player::SetUIRank() {
 }
 
 std::int32_t FakePlayer::Level() const { return static_cast<std::int32_t>(std::floor(LevelPrograss)); }
-

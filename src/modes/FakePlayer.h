@@ -40,4 +40,3 @@ class FakePlayer final : public Player {
   std::int32_t ExtraAttNumber = 0;
   std::int32_t NotFucusAttNumber = 0;  // not saved
 };
-

@@ -1,2 +1,1 @@
 #include "modes/GuardBuffInfo.h"
-

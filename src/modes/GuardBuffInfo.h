@@ -10,4 +10,3 @@ class GuardBuffInfo {
   Vandrel::QM::Core::AttributeType AttributeType{};
   float AttributeNum = 0.0f;
 };
-

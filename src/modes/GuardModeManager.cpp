@@ -277,4 +277,3 @@ AttributeMap GuardModeManager::SumBuffs(const BuffMap& buffs) {
   }
   return totals;
 }
-

@@ -58,8 +58,10 @@ class GuardModeManager {
 
   // Buff offers. A paid roll takes costGem gems from the wallet, or returns
   // none and changes nothing when it cannot.
-  [[nodiscard]] std::optional<std::vector<GuardBuffInfo>> GetRandomBasicAttributes(bool useGem, BaseDataManager& wallet);
-  [[nodiscard]] std::optional<std::vector<GuardBuffInfo>> GetRandomSpecialAttributes(bool useGem, BaseDataManager& wallet);
+  [[nodiscard]] std::optional<std::vector<GuardBuffInfo>> GetRandomBasicAttributes(bool useGem,
+                                                                                   BaseDataManager& wallet);
+  [[nodiscard]] std::optional<std::vector<GuardBuffInfo>> GetRandomSpecialAttributes(bool useGem,
+                                                                                     BaseDataManager& wallet);
   // The paid re-roll of the pending offer, once per offer, announced even
   // when the gems are short. False when nothing was re-rolled; with no offer
   // pending or its re-roll used nothing happens at all.
@@ -97,4 +99,3 @@ class GuardModeManager {
   void ClearRun();
   static Vandrel::QM::Core::AttributeMap SumBuffs(const BuffMap& buffs);
 };
-

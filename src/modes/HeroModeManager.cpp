@@ -236,7 +236,8 @@ HeroRoadClick HeroModeManager::ClickCell(const CellPos& cell, BaseDataManager& w
   }
   EnterRoom(cell);
   switch (CurrentRoomType()) {
-    case HeroRoadSlotType::buffSlot: return ClearCurrentRoom(wallet) ? HeroRoadClick::BuffTaken : HeroRoadClick::Entered;
+    case HeroRoadSlotType::buffSlot:
+      return ClearCurrentRoom(wallet) ? HeroRoadClick::BuffTaken : HeroRoadClick::Entered;
     case HeroRoadSlotType::randomRewardSlot:
     case HeroRoadSlotType::treasureBox:
       return ClearCurrentRoom(wallet) ? HeroRoadClick::RewardTaken : HeroRoadClick::Entered;

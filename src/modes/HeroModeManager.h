@@ -93,7 +93,7 @@ class HeroModeManager {
   // no start is possible, for another choice or difficulty, and with a tip
   // for a played choice or too few gems.
   [[nodiscard]] bool HeroRoadStart(std::int32_t Difficulty, std::int32_t DifficultyIndex, std::int32_t playerLv,
-                     BaseDataManager& wallet);
+                                   BaseDataManager& wallet);
   // Takes the refresh's price, which must be costGem, and offers three new
   // difficulties. False, changing nothing, when no refresh is possible, for
   // another price, and with a tip for too few gems.

@@ -1,11 +1,11 @@
 #include "modes/SimPVPManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
@@ -46,8 +46,8 @@ AttributeMap ExtraAttributes(const FakePlayer& opponent, const ConfigRow& row) {
 bool SimPVPManager::IsPossibleOpponent(const FakePlayer& opponent) {
   const float lv = opponent.LevelPrograss;
   const bool levelInLadder = std::isfinite(lv) && lv >= 1.0f && lv < SimPVPManager::FirstFakePlayerLevel + 1.0f;
-  return levelInLadder && std::ranges::find(SimPVPManager::FocusAttrs, opponent.FocusAttr) !=
-                              SimPVPManager::FocusAttrs.end();
+  return levelInLadder &&
+         std::ranges::find(SimPVPManager::FocusAttrs, opponent.FocusAttr) != SimPVPManager::FocusAttrs.end();
 }
 
 SimPVPManager::SimPVPManager() : MyScore(std::make_shared<Player>(MyStartScore)) {}
@@ -149,4 +149,3 @@ std::shared_ptr<FakePlayer> SimPVPManager::OfferedPlayer(std::int32_t id) const 
   const auto it = std::ranges::find_if(FakePlayers, [id](const auto& p) { return p->Id == id; });
   return it == FakePlayers.end() ? nullptr : *it;
 }
-

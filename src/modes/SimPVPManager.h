@@ -67,4 +67,3 @@ class SimPVPManager {
  private:
   std::vector<std::int32_t> ChallengeWindowIds() const;
 };
-

@@ -36,15 +36,14 @@ enum class Direction { Encrypt = 1, Decrypt = 0 };
 // One whole AES-256-CBC pass; false when OpenSSL refuses the input (bad
 // padding, ragged length).
 bool RunCipher(Direction direction, ByteView input, ByteView key, ByteView iv, Bytes& output) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!ctx) throw std::bad_alloc();
   output.resize(input.size() + kBlockBytes);
   int written = 0;
   int finalWritten = 0;
   const bool ok =
-      EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                        static_cast<int>(direction)) == 1 &&
+      EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), static_cast<int>(direction)) ==
+          1 &&
       EVP_CipherUpdate(ctx.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
       EVP_CipherFinal_ex(ctx.get(), output.data() + written, &finalWritten) == 1;
   if (!ok) {

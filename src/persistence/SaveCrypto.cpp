@@ -22,8 +22,8 @@ constexpr Setting kIv{"IV", kSaveIvVariable, 16};
 std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 
 std::string FormText(const Setting& setting) {
-  return "Base64 text of " + std::to_string(setting.bytes) + " bytes (" +
-         std::to_string(Base64Length(setting.bytes)) + " characters)";
+  return "Base64 text of " + std::to_string(setting.bytes) + " bytes (" + std::to_string(Base64Length(setting.bytes)) +
+         " characters)";
 }
 
 // The settings file, read only when a value is not given by the environment.

@@ -67,7 +67,8 @@ WriteReport SaveWriter::Wait(Ticket ticket) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return done_ >= ticket; });
   // The first save done at or after the ticket is the one that held it.
-  const auto held = std::find_if(reports_.begin(), reports_.end(), [ticket](const auto& r) { return r.first >= ticket; });
+  const auto held =
+      std::find_if(reports_.begin(), reports_.end(), [ticket](const auto& r) { return r.first >= ticket; });
   if (held == reports_.end()) return {};
   WriteReport report = std::move(held->second);
   reports_.erase(held);

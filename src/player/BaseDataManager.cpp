@@ -136,7 +136,4 @@ std::int32_t BaseDataManager::GetMaterialPerDollar(MaterialItemType type) const 
   }
 }
 
-namespace {
-
-}  // namespace
-
+namespace {}  // namespace

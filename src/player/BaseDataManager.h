@@ -53,4 +53,3 @@ class BaseDataManager {
   std::int32_t* Counter(Vandrel::QM::Core::MaterialItemType type);
   const std::int32_t* Counter(Vandrel::QM::Core::MaterialItemType type) const;
 };
-

@@ -55,4 +55,3 @@ CharacterAttributes ItemManager::GetRecalculatedAttributes(const GrowthContribut
   LogSummary(team, equipedItems.size());
   return team;
 }
-

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-
 #include <nlohmann/ordered_map.hpp>
 
 #include "core/Attributes.h"
@@ -32,4 +31,3 @@ class ItemManager {
 
   EquipmentMap equipedItems;
 };
-

@@ -54,10 +54,8 @@ PlayerManager::~PlayerManager() {
 void PlayerManager::Subscribe() {
   EventCenter::AddListener(EGameEvent::eGameEvent_ChapterModeLevelPassed, this,
                            &PlayerManager::OnChapterModeLevelPassed);
-  EventCenter::AddListener(EGameEvent::eGameEvent_EliteModeLevelPassed, this,
-                           &PlayerManager::OnEliteModeLevelPassed);
-  EventCenter::AddListener(EGameEvent::eGameEvent_GuardModeLevelPassed, this,
-                           &PlayerManager::OnGuradModeLevelPassed);
+  EventCenter::AddListener(EGameEvent::eGameEvent_EliteModeLevelPassed, this, &PlayerManager::OnEliteModeLevelPassed);
+  EventCenter::AddListener(EGameEvent::eGameEvent_GuardModeLevelPassed, this, &PlayerManager::OnGuradModeLevelPassed);
   EventCenter::AddListener(EGameEvent::eGameEvent_HeroModeRoomClear, this, &PlayerManager::OnHeroRoadRoomClear);
   EventCenter::AddListener(EGameEvent::eGameEvent_EquipChange, this, &PlayerManager::RefreshAttributes);
 }
@@ -220,7 +218,8 @@ SaveResult PlayerManager::TakeChangedRecords(RecordTexts& changed) {
     changed.emplace_back(record->key, std::move(text));
     changedAt.emplace_back(index, changes);
   }
-  for (std::size_t k = 0; k < changed.size(); ++k) written_[changedAt[k].first] = {changedAt[k].second, changed[k].second};
+  for (std::size_t k = 0; k < changed.size(); ++k)
+    written_[changedAt[k].first] = {changedAt[k].second, changed[k].second};
   return {};
 }
 

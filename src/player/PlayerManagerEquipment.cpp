@@ -18,9 +18,9 @@ using Vandrel::QM::Core::MaterialItemType;
 GrowthContributions PlayerManager::CollectGrowthContributions() const {
   GrowthContributions growth;
   // Null only while the records before them are still loading.
-  if (jewelManager) growth.jewel = jewelManager->attributes;   // jewels: JewelManager.attributes
+  if (jewelManager) growth.jewel = jewelManager->attributes;       // jewels: JewelManager.attributes
   if (badgeManager) growth.badge = badgeManager->AllAttributes();  // badges: BadgeManager.AllAttributes
-  if (runeManager) growth.rune = RuneAttribute();  // runes: the equipped rune's FinalAttributes
+  if (runeManager) growth.rune = RuneAttribute();                  // runes: the equipped rune's FinalAttributes
   return growth;
 }
 

@@ -52,8 +52,8 @@ void Nothing(PlayerManager&) {}
 template <class Manager, RecordSlot<Manager> PlayerManager::*Slot>
 constexpr PlayerRecord Describe(int saveOrder, void (*afterLoad)(PlayerManager&) = Nothing) {
   using O = Ops<Manager, Slot>;
-  return {Manager::UserDataKey, saveOrder, O::Read, O::SetDefault, afterLoad, O::Text, O::Changes, O::DefaultText,
-          O::Reread};
+  return {Manager::UserDataKey, saveOrder,      O::Read,  O::SetDefault, afterLoad, O::Text,
+          O::Changes,           O::DefaultText, O::Reread};
 }
 
 // The missions come last: their progress rules read every other record.
@@ -81,7 +81,8 @@ const std::array<PlayerRecord, 14> kRecords{
                                                          }),
     Describe<RuneManager, &PlayerManager::runeManager>(11, [](PlayerManager& p) { p.runeManager->Init(); }),
     Describe<StoreInfoManager, &PlayerManager::storeInfoManager>(12),
-    Describe<SimPVPManager, &PlayerManager::simPVPManager>(13, [](PlayerManager& p) { p.simPVPManager->FreshRankInfo(); }),
+    Describe<SimPVPManager, &PlayerManager::simPVPManager>(13,
+                                                           [](PlayerManager& p) { p.simPVPManager->FreshRankInfo(); }),
     Describe<MissionManager, &PlayerManager::missionManager>(5, [](PlayerManager& p) { p.missionManager->Init(); }),
 };
 

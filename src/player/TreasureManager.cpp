@@ -104,8 +104,8 @@ ItemGrade TreasureManager::GenRandomGrade() const {
 }
 
 std::shared_ptr<Item> TreasureManager::GenRandomItem(std::int32_t playerLv) const {
-  const ItemType type = randomItemTypes[static_cast<std::size_t>(
-      Engine::Rng().Range(0, static_cast<int>(randomItemTypes.size())))];
+  const ItemType type =
+      randomItemTypes[static_cast<std::size_t>(Engine::Rng().Range(0, static_cast<int>(randomItemTypes.size())))];
   if (ItemHelper::GetCategory(type) != ItemCategory::Hero) {
     GameLog::LogError("GenRandomItem Error: Error ItemCategory!");
     return nullptr;
@@ -114,9 +114,7 @@ std::shared_ptr<Item> TreasureManager::GenRandomItem(std::int32_t playerLv) cons
   return std::make_shared<Item>(std::make_shared<HeroAttributes>(type, playerLv, grade));
 }
 
-bool TreasureManager::CanTreasureUpgrade() const {
-  return upgradeInfo.purchasedOrderCount >= upgradeInfo.orderCount;
-}
+bool TreasureManager::CanTreasureUpgrade() const { return upgradeInfo.purchasedOrderCount >= upgradeInfo.orderCount; }
 
 bool TreasureManager::PurchaseTreasureOrder(BaseDataManager& wallet) {
   TreasureUpgradeInfo& info = upgradeInfo;
@@ -168,4 +166,3 @@ void TreasureManager::FinishUpgrade() {
   LoadConfig(treasureLv);
   EventCenter::Broadcast(EGameEvent::eGameEvent_TreasureUpgradeFinished);
 }
-

@@ -48,9 +48,8 @@ class TreasureManager {
   static constexpr const char* UserDataKey = "TreasureManager";
   static constexpr float BoosterTime = 600.0f;  // seconds removed per booster
   static constexpr std::array<Vandrel::QM::Core::ItemType, 8> randomItemTypes{
-      Vandrel::QM::Core::ItemType::Warroir, Vandrel::QM::Core::ItemType::Priest,
-      Vandrel::QM::Core::ItemType::Mage,    Vandrel::QM::Core::ItemType::Rogue,
-      Vandrel::QM::Core::ItemType::Paladin, Vandrel::QM::Core::ItemType::Shaman,
+      Vandrel::QM::Core::ItemType::Warroir, Vandrel::QM::Core::ItemType::Priest,  Vandrel::QM::Core::ItemType::Mage,
+      Vandrel::QM::Core::ItemType::Rogue,   Vandrel::QM::Core::ItemType::Paladin, Vandrel::QM::Core::ItemType::Shaman,
       Vandrel::QM::Core::ItemType::Warlock, Vandrel::QM::Core::ItemType::Hunter,
   };
 
@@ -64,7 +63,9 @@ class TreasureManager {
   // A hero of a random class at the player's level; nullptr if the class
   // list yields no hero.
   [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> GenRandomItem(std::int32_t playerLv) const;
-  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> OpenChest(std::int32_t playerLv) const { return GenRandomItem(playerLv); }
+  [[nodiscard]] std::shared_ptr<Vandrel::QM::Core::Item> OpenChest(std::int32_t playerLv) const {
+    return GenRandomItem(playerLv);
+  }
 
   [[nodiscard]] bool CanTreasureUpgrade() const;
   // Buys one order with coins; refused when the coins are short, every order
@@ -93,4 +94,3 @@ class TreasureManager {
  private:
   void FinishUpgrade();
 };
-

@@ -31,11 +31,11 @@ struct SaveForm<TreasureManager> {
       SaveField("treasureLv", &T::treasureLv, AsValue{}, InRange<std::int32_t>{1, ConfigLoader::MaxTreasureLv}),
       SaveField("genGradeDict", &T::genGradeDict,
                 AsEnumMapOf<Ranges>{[](const T::GradeRange& range) { return PairToJson(range); },
-                                  [](const Json& value) -> std::optional<T::GradeRange> {
-                                    T::GradeRange range{1, 0};
-                                    PairFromJson(value, range);
-                                    return range;
-                                  }}),
+                                    [](const Json& value) -> std::optional<T::GradeRange> {
+                                      T::GradeRange range{1, 0};
+                                      PairFromJson(value, range);
+                                      return range;
+                                    }}),
       SaveField("sumWeight", &T::sumWeight),
       SaveField("upgradeInfo", &T::upgradeInfo, AsRecord{}),
   };

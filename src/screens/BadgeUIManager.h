@@ -41,7 +41,7 @@ class BadgeUIManager {
 
   bool isOpen = false;
   std::string heroProofBText, heroProofSText, heroProofSSRText;
-  std::vector<BadgeUIItem> entries;          // in the order of the badge map
+  std::vector<BadgeUIItem> entries;           // in the order of the badge map
   std::vector<AttributeLine> attributeLines;  // one per badge
   TierArea nextTier;
   TierArea lastTier;

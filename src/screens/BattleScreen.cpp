@@ -69,7 +69,9 @@ void BattleScreen::OnEnterOrExitBattle() {
   hud.Clear();
 }
 
-float BattleScreen::CardX(int place) { return RowsLeft + static_cast<float>(place % CardsPerRow) * (CardWidth + CardGap); }
+float BattleScreen::CardX(int place) {
+  return RowsLeft + static_cast<float>(place % CardsPerRow) * (CardWidth + CardGap);
+}
 
 float BattleScreen::CardY(bool isPlayerTeam, int place) {
   const float top = isPlayerTeam ? PlayerRowsTop : EnemyRowsTop;
@@ -127,7 +129,8 @@ void BattleScreen::ShowBattleVFX(const CharacterSlotLogic& csl, BattleVFX vfx, f
   effect.life = Engine::Tween::Start(0.0f, 1.0f, seconds);
   const std::uint64_t serial = effect.serial;
   effects.push_back(std::move(effect));
-  timers_.Wait(seconds, [this, serial] { effects.remove_if([serial](const Effect& e) { return e.serial == serial; }); });
+  timers_.Wait(seconds,
+               [this, serial] { effects.remove_if([serial](const Effect& e) { return e.serial == serial; }); });
 }
 
 void BattleScreen::DoAttackTween(const CharacterSlotLogic& csl) {

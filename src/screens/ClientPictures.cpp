@@ -37,7 +37,9 @@ std::string Feature(ItemUILogic::Feature feature) { return std::string("Textures
 
 std::string ModeTile(Mode mode) { return std::string("Textures/UI/Mode/") + ModeName(mode); }
 
-std::string HeroRoadDifficulty(int difficulty) { return "Textures/UI/HeroRoad/Difficulty_" + std::to_string(difficulty); }
+std::string HeroRoadDifficulty(int difficulty) {
+  return "Textures/UI/HeroRoad/Difficulty_" + std::to_string(difficulty);
+}
 
 std::vector<std::string> All() {
   std::vector<std::string> paths;

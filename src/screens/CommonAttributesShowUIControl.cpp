@@ -17,7 +17,8 @@ std::string NameOf(AttributeType type) { return LanguageSetting::GetString("Attr
 
 void CommonAttributesShowUIControl::ShowAttributes(const AttributeMap& attributes) {
   rows.clear();
-  for (const auto& [type, value] : attributes) rows.push_back({NameOf(type), GameUtil::GetAttributesString(type, value)});
+  for (const auto& [type, value] : attributes)
+    rows.push_back({NameOf(type), GameUtil::GetAttributesString(type, value)});
 }
 
 void CommonAttributesShowUIControl::ShowGuardAttributes() {
@@ -33,5 +34,6 @@ void CommonAttributesShowUIControl::ShowHeroRoadAttributes() {
 }
 
 void CommonAttributesShowUIControl::AddPercentRows(const AttributeMap& attributes) {
-  for (const auto& [type, value] : attributes) rows.push_back({NameOf(type), GameUtil::GetFloatStr(value * 100.0f) + "%"});
+  for (const auto& [type, value] : attributes)
+    rows.push_back({NameOf(type), GameUtil::GetFloatStr(value * 100.0f) + "%"});
 }

@@ -66,9 +66,8 @@ void ExploreSubPanel::OnSlotClick(std::size_t index) {
   options.push_back({nullptr, {}, {}, LanguageSetting::GetString(TextKey::Common_Null), {}});
   for (const auto& rune : player.AllRunes()) {
     if (std::find(exploring.begin(), exploring.end(), rune) != exploring.end()) continue;
-    options.push_back({rune, RunesPackageControl::IconPath(rune->RuneMarker),
-                       ItemVsItem::GradeFramePath(rune->Grade), LanguageSetting::GetString(rune->NameKey()),
-                       IncomeText(*rune)});
+    options.push_back({rune, RunesPackageControl::IconPath(rune->RuneMarker), ItemVsItem::GradeFramePath(rune->Grade),
+                       LanguageSetting::GetString(rune->NameKey()), IncomeText(*rune)});
   }
   selectionSlot = index;
 }

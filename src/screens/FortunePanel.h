@@ -54,9 +54,9 @@ class FortunePanel : public UIPanel {
   static constexpr float SlotDegrees = 45.0f;
   static constexpr double RollTime = 4.0;
   static constexpr int turns = 4;
-  static constexpr std::array<WheelOfFortuneType, 6> NormalRollTypes{
-      WheelOfFortuneType::A1, WheelOfFortuneType::A2,  WheelOfFortuneType::S1,
-      WheelOfFortuneType::S2, WheelOfFortuneType::SS1, WheelOfFortuneType::SS2};
+  static constexpr std::array<WheelOfFortuneType, 6> NormalRollTypes{WheelOfFortuneType::A1,  WheelOfFortuneType::A2,
+                                                                     WheelOfFortuneType::S1,  WheelOfFortuneType::S2,
+                                                                     WheelOfFortuneType::SS1, WheelOfFortuneType::SS2};
   static constexpr std::array<WheelOfFortuneType, 6> SpecialRollTypes{
       WheelOfFortuneType::SSR1, WheelOfFortuneType::SSR2, WheelOfFortuneType::UR1,
       WheelOfFortuneType::UR2,  WheelOfFortuneType::SS1,  WheelOfFortuneType::SS2};

@@ -42,8 +42,7 @@ GuardModeUIControl::GuardModeUIControl() {
 GuardModeUIControl::~GuardModeUIControl() {
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_GuardModeShowChangeBuff, this,
                                        &GuardModeUIControl::ShowBuffChoice);
-  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_UpdateGuardModeInfo, this,
-                                       &GuardModeUIControl::Refresh);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_UpdateGuardModeInfo, this, &GuardModeUIControl::Refresh);
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_ChangeGuardModeBuffIndex, this,
                                        &GuardModeUIControl::OnChangeBuffIndex);
   if (instance_ == this) instance_ = nullptr;

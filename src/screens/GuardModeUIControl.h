@@ -53,8 +53,7 @@ class GuardModeUIControl {
   bool isAllPassedShown = false;
 
   bool isBuffChoiceShown = false;
-  std::array<GuardModeBuffUIItem, 3> buffItems{GuardModeBuffUIItem{0}, GuardModeBuffUIItem{1},
-                                               GuardModeBuffUIItem{2}};
+  std::array<GuardModeBuffUIItem, 3> buffItems{GuardModeBuffUIItem{0}, GuardModeBuffUIItem{1}, GuardModeBuffUIItem{2}};
   std::int32_t buffIndex = 0;
   bool isRefreshBtnShown = false;
   std::string refreshPriceText;
@@ -62,8 +61,8 @@ class GuardModeUIControl {
   bool isRewardTableShown = false;
   std::vector<GuardRewardUIItem> rewardRows;
 
-  std::string titleText, fightText, rewardTableText, currentBuffsText, reChallengeText, chooseBuffText,
-      confirmText, refreshText, allPassedText, paidText, weekBestLabel, levelLabel;
+  std::string titleText, fightText, rewardTableText, currentBuffsText, reChallengeText, chooseBuffText, confirmText,
+      refreshText, allPassedText, paidText, weekBestLabel, levelLabel;
   // Set by the fight button; the client opens the battle screen with it and clears it.
   std::optional<Vandrel::QM::Core::BattleMode> requestBattle;
 

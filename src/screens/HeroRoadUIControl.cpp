@@ -224,7 +224,8 @@ void HeroRoadUIControl::RedrawChoice() {
   canRefresh = refresh.has_value();
   refreshPrice = refresh.value_or(0);
   const auto firstFree = std::find(difficultiesUsed.begin(), difficultiesUsed.end(), false);
-  selectedSlot = firstFree == difficultiesUsed.end() ? 0 : static_cast<std::size_t>(firstFree - difficultiesUsed.begin());
+  selectedSlot =
+      firstFree == difficultiesUsed.end() ? 0 : static_cast<std::size_t>(firstFree - difficultiesUsed.begin());
   for (std::size_t i = 0; i < SlotCount; ++i) {
     DifficultySlot& slot = difficultySlots[i];
     const auto grade = static_cast<ItemGrade>(difficulties[i] + 1);

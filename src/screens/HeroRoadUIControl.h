@@ -87,8 +87,7 @@ class HeroRoadUIControl {
   // Set by an elite or boss room; the client opens the battle screen with it and clears it.
   std::optional<Vandrel::QM::Core::BattleMode> requestBattle;
 
-  std::string titleText, chooseText, startText, refreshText, freeText, playedText, quitText, runBonusText,
-      stepsLabel;
+  std::string titleText, chooseText, startText, refreshText, freeText, playedText, quitText, runBonusText, stepsLabel;
 
  private:
   void RedrawRun();

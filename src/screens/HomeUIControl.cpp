@@ -159,8 +159,7 @@ void HomeUIControl::Start() {
   for (ItemType slot : TreasureManager::randomItemTypes) heroSlots.push_back(std::make_unique<ItemUILogic>(slot));
   for (ItemUILogic::Feature feature : kFeatures) featureTiles.push_back(std::make_unique<ItemUILogic>(feature));
   for (int i = 0; i < FunctionCount; ++i) {
-    tapBottons.push_back(
-        std::make_unique<TapBotton>(i, kFunctions[i], kFunctions[i] == MainFunctionType::Equipment));
+    tapBottons.push_back(std::make_unique<TapBotton>(i, kFunctions[i], kFunctions[i] == MainFunctionType::Equipment));
   }
   for (auto& button : tapBottons) button->Start();
 }
@@ -171,9 +170,8 @@ void HomeUIControl::RefreshLevel() {
   const PlayerManager& player = *PlayerManager::Instance();
   levelText = std::to_string(player.PlayerLv());
   expText = FormatText("{0}/{1}", {player.PlayerExp(), player.LevelUpExp()});
-  expFraction = player.LevelUpExp() > 0
-                    ? static_cast<float>(player.PlayerExp()) / static_cast<float>(player.LevelUpExp())
-                    : 1.0f;
+  expFraction =
+      player.LevelUpExp() > 0 ? static_cast<float>(player.PlayerExp()) / static_cast<float>(player.LevelUpExp()) : 1.0f;
 }
 
 void HomeUIControl::RefreshChestLevel() {
@@ -375,8 +373,7 @@ void HomeUIControl::OnShowComfirmUI(const std::string& text, const std::function
 }
 
 void HomeUIControl::OnShowBuyComfirmUI(const std::string& text, MaterialItemType currency, int price,
-                                       const std::function<void()>& onConfirm,
-                                       const std::function<void()>& onCancel) {
+                                       const std::function<void()>& onConfirm, const std::function<void()>& onCancel) {
   if (UIPopups* popups = UIPopups::Instance()) popups->ShowBuyComfirm(text, currency, price, onConfirm, onCancel);
 }
 

@@ -129,8 +129,7 @@ class HomeUIControl {
   std::unique_ptr<SettingsUIControl> settings;  // while the settings panel is open
 
   // Static labels.
-  std::string sellText, equipText, upgradeText, autoText, settingsText, continueText, levelUpText,
-      tapChestText;
+  std::string sellText, equipText, upgradeText, autoText, settingsText, continueText, levelUpText, tapChestText;
 
  private:
   void AddListeners();

@@ -30,7 +30,8 @@ IconTable::IconTable(const ConfigTable& table) : tablePath_(table.Path()) {
     const std::string& tint = row.Text("tint");
     if (tint != GradeTint) {
       if (!IsHexColor(tint)) {
-        throw ConfigError(row.TablePath(), row.Key(), "tint", "'" + tint + "' is neither a colour #rrggbb nor \"grade\"");
+        throw ConfigError(row.TablePath(), row.Key(), "tint",
+                          "'" + tint + "' is neither a colour #rrggbb nor \"grade\"");
       }
       entry.tint = Color::FromHex(tint);
     }

@@ -53,16 +53,16 @@ void ItemVsItem::SetItem(const Item& item) {
   specials.clear();
   for (const auto& [type, value] : item.itemAttributes().specialAttributes) {
     if (specials.size() == MaxSpecials) break;
-    specials.push_back({LanguageSetting::GetString("AttributeName_" + EnumText(type)),
-                        GameUtil::GetFloatStr(value * 100.0f) + "%"});
+    specials.push_back(
+        {LanguageSetting::GetString("AttributeName_" + EnumText(type)), GameUtil::GetFloatStr(value * 100.0f) + "%"});
   }
 }
 
 void ItemVsItem::SetItem(const Item& item, const Item* equipped) {
   SetItem(item);
   for (std::size_t i = 0; i < kBaseAttributes.size(); ++i) {
-    arrows[i] = equipped ? GameUtil::ItemVsType(BaseValue(item, kBaseAttributes[i]),
-                                                BaseValue(*equipped, kBaseAttributes[i]))
-                         : ContrastType::Up;
+    arrows[i] =
+        equipped ? GameUtil::ItemVsType(BaseValue(item, kBaseAttributes[i]), BaseValue(*equipped, kBaseAttributes[i]))
+                 : ContrastType::Up;
   }
 }

@@ -155,18 +155,14 @@ void JewelPanel::ChangeSubPanel(JewelSubPanelType type) {
   tableDetail.isShown = false;
   switch (type) {
     case JewelSubPanelType::Mosaic:
-    case JewelSubPanelType::Extract:
-      RefreshInventory();
-      break;
+    case JewelSubPanelType::Extract: RefreshInventory(); break;
     case JewelSubPanelType::Synthesis:
       synthesisBtnEnabled = false;
       RefreshInventory();
       ClearSynthesisPictures();
       break;
     case JewelSubPanelType::BuyJewelTables:
-    case JewelSubPanelType::ChangeJewelTables:
-      RefreshTableLists();
-      break;
+    case JewelSubPanelType::ChangeJewelTables: RefreshTableLists(); break;
   }
 }
 
@@ -272,7 +268,8 @@ void JewelPanel::OnPictureRelease(DraggableJewelIcon& picture, SnapLocation* pla
 // ---- Inventory
 
 JewelIconSlot* JewelPanel::FindSlot(const JewelMarker& marker) const {
-  const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot->marker == marker; });
+  const auto found =
+      std::find_if(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot->marker == marker; });
   return found == slots_.end() ? nullptr : found->get();
 }
 
@@ -492,7 +489,8 @@ void JewelPanel::EquipTable(const std::string& tableName) {
 
 void JewelPanel::ShowJewelDetail(std::int32_t jewelId) {
   const auto& jewels = ThePlayer().Jewels();
-  const auto found = std::find_if(jewels.begin(), jewels.end(), [&](const auto& j) { return j->InventoryId == jewelId; });
+  const auto found =
+      std::find_if(jewels.begin(), jewels.end(), [&](const auto& j) { return j->InventoryId == jewelId; });
   if (found == jewels.end()) return;
   const JewelItem& jewel = **found;
   JewelDetail& detail = jewelDetail;
@@ -510,8 +508,8 @@ void JewelPanel::ShowJewelDetail(std::int32_t jewelId) {
   detail.isEquipped = jewel.IsEquipped();
   detail.buttonText = LanguageSetting::GetString(detail.isEquipped ? TextKey::Relic_Unload : TextKey::Relic_Equip);
   const auto& equipped = ThePlayer().EquipJewels();
-  const auto sameType = std::count_if(equipped.begin(), equipped.end(),
-                                      [&](const auto& j) { return j->JewelType == jewel.JewelType; });
+  const auto sameType =
+      std::count_if(equipped.begin(), equipped.end(), [&](const auto& j) { return j->JewelType == jewel.JewelType; });
   detail.buttonEnabled = detail.isEquipped || sameType < ThePlayer().jewelTable().SlotCount(jewel.JewelType);
 }
 

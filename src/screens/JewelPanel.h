@@ -52,8 +52,8 @@ struct JewelTableDetail {
   std::string gradeText;
   std::string iconPath;
   std::string gradeTitlePath;
-  std::array<std::int32_t, 3> slotCounts{};       // Health, Attack, Defense
-  std::vector<AttributeUIItem> multiplierRows;    // Health, Attack, Defense
+  std::array<std::int32_t, 3> slotCounts{};     // Health, Attack, Defense
+  std::vector<AttributeUIItem> multiplierRows;  // Health, Attack, Defense
   std::vector<AttributeUIItem> extraRows;
   bool buttonShown = false;
   bool buttonEnabled = false;
@@ -168,7 +168,7 @@ class JewelPanel : public UIPanel {
   bool synthesisBtnEnabled = false;
 
   // Tables.
-  std::vector<std::unique_ptr<JewelTableIconSlot>> buyTables;  // every table of the configuration
+  std::vector<std::unique_ptr<JewelTableIconSlot>> buyTables;     // every table of the configuration
   std::vector<std::unique_ptr<JewelTableIconSlot>> changeTables;  // the owned ones
   std::optional<std::string> selectedTable;
   JewelTableDetail tableDetail;
@@ -180,8 +180,7 @@ class JewelPanel : public UIPanel {
   // Static labels.
   std::string titleText, mosaicText, extractText, synthesisText, buyTablesText, changeTablesText, autoEquipText,
       allText, healthText, attackText, defenseText, contributionText, chestDText, chestBText, openText, openManyText,
-      mergeText,
-      synthesisHintText, slotsText, ownedText, equippedText;
+      mergeText, synthesisHintText, slotsText, ownedText, equippedText;
 
  protected:
   void OnOpenWindow() override;

@@ -4,8 +4,7 @@
 #include "screens/ItemVsItem.h"
 #include "support/LanguageSetting.h"
 
-JewelTableIconSlot::JewelTableIconSlot(const std::string& tableName)
-    : table(tableName), iconPath(IconPath(tableName)) {
+JewelTableIconSlot::JewelTableIconSlot(const std::string& tableName) : table(tableName), iconPath(IconPath(tableName)) {
   static_cast<void>(table.FillData());  // its name comes from the table's own rows
   nameText = GradeNameText(LanguageSetting::GetString(table.NameKey()), table.Grade);
   gradeFramePath = ItemVsItem::GradeFramePath(table.Grade);

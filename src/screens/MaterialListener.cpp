@@ -14,7 +14,8 @@ MaterialListener::MaterialListener(Vandrel::QM::Core::MaterialItemType materialT
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this, &MaterialListener::Refresh);
   target_ = from_ = PlayerManager::Instance()->GetMaterialItemNumber(materialType);
   Show(target_);
-  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { Advance(static_cast<float>(Engine::TicksToSeconds(dt))); });
+  frameListener_ = Engine::Frames().AddFrameListener(
+      [this](Engine::Ticks dt) { Advance(static_cast<float>(Engine::TicksToSeconds(dt))); });
 }
 
 MaterialListener::~MaterialListener() {

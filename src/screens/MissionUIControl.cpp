@@ -58,8 +58,8 @@ void MissionUIControl::ShowMission(std::optional<std::int32_t> Id) {
   nowMission = std::move(mission);
   RefreshTexts();
   // Progress past the target (a level cleared beyond it) reads as done, not as more than done.
-  progressText = FormatText("{0}/{1}", {std::min(nowMission->currentPrograss, nowMission->targetValue),
-                                        nowMission->targetValue});
+  progressText =
+      FormatText("{0}/{1}", {std::min(nowMission->currentPrograss, nowMission->targetValue), nowMission->targetValue});
   rewardItems = MakeRewardWidgets(nowMission->reward);
   finishedHighlight = nowMission->isFinish;
   rootShown = true;

@@ -16,10 +16,11 @@ using Vandrel::QM::Core::Store;
 using Vandrel::QM::Core::ToInt;
 
 std::string MysteryStoreUIItem::IconPath(MaterialItemType type) {
-  if (type == MaterialItemType::Chest || type == MaterialItemType::Booster) return "Textures/Items/Icon_" + EnumText(type);
-  const bool material = type == MaterialItemType::Coin || type == MaterialItemType::Gem ||
-                        (ToInt(type) >= ToInt(MaterialItemType::JewelKey) &&
-                         ToInt(type) <= ToInt(MaterialItemType::SecretStoneSS));
+  if (type == MaterialItemType::Chest || type == MaterialItemType::Booster)
+    return "Textures/Items/Icon_" + EnumText(type);
+  const bool material =
+      type == MaterialItemType::Coin || type == MaterialItemType::Gem ||
+      (ToInt(type) >= ToInt(MaterialItemType::JewelKey) && ToInt(type) <= ToInt(MaterialItemType::SecretStoneSS));
   return material ? "Textures/Icon/Material/Icon_" + EnumText(type) : std::string();
 }
 

@@ -81,8 +81,8 @@ void RelicPanel::OnUpdateWindow() {
   decorativeTimer_ += frameDt_;
   if (decorativeTimer_ < DecorativeInterval) return;
   decorativeTimer_ = 0.0;
-  decorativeWheel_ = Engine::Tween::Start(0.0f, static_cast<float>(DecorativeLoops),
-                                          DecorativeTurnTime * DecorativeLoops);
+  decorativeWheel_ =
+      Engine::Tween::Start(0.0f, static_cast<float>(DecorativeLoops), DecorativeTurnTime * DecorativeLoops);
 }
 
 float RelicPanel::DecorativeWheelAngle() const {
@@ -130,8 +130,11 @@ void RelicPanel::ShowEquipSelectPanel(int EquipIndex) {
   const PlayerManager& player = *PlayerManager::Instance();
   equipSelectIndex = EquipIndex;
   selectIcons.clear();
-  selectIcons.push_back({RelicType::None, {}, LanguageSetting::GetString(TextKey::Common_Null),
-                         "Textures/UI/Other/Block", "Textures/UI/Other/Bg_Unlock"});
+  selectIcons.push_back({RelicType::None,
+                         {},
+                         LanguageSetting::GetString(TextKey::Common_Null),
+                         "Textures/UI/Other/Block",
+                         "Textures/UI/Other/Bg_Unlock"});
   for (const RelicObject& relic : player.AllRelics()) {
     if (!relic.isUnlock || IsInSlot(player, relic.relicType)) continue;
     selectIcons.push_back({relic.relicType, relic.ItemGrade, LanguageSetting::GetString(relic.NameKey()),

@@ -35,8 +35,8 @@ void RunesGetPanel::ShowOffer() {
   const auto offer = player.RollDataInfo();
   entries.clear();
   for (std::size_t i = 0; i < offer.size(); ++i) {
-    entries.push_back({RunesPackageControl::IconPath(offer[i].RuneType),
-                       ItemVsItem::GradeFramePath(offer[i].Grade), std::to_string(offer[i].buyCost),
+    entries.push_back({RunesPackageControl::IconPath(offer[i].RuneType), ItemVsItem::GradeFramePath(offer[i].Grade),
+                       std::to_string(offer[i].buyCost),
                        i < player.RollResultBuyState().size() && player.RollResultBuyState()[i]});
   }
   const std::int32_t normalPrice = player.GetRuneNormalRefreshCost();

@@ -8,9 +8,8 @@
 #include "support/UserDataManage.h"
 
 SettingsUIControl::SettingsUIControl()
-    : languages{{{Localize::Chinese, {}, false},
-                 {Localize::English, {}, false},
-                 {Localize::TraditionalChinese, {}, false}}} {
+    : languages{
+          {{Localize::Chinese, {}, false}, {Localize::English, {}, false}, {Localize::TraditionalChinese, {}, false}}} {
   AddLabel(TextKey::UI_Settings, &titleText);
   AddLabel(TextKey::UI_Sound, &soundLabelText);
   AddLabel(TextKey::UI_Language, &languageLabelText);

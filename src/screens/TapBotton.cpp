@@ -24,8 +24,7 @@ TapBotton::TapBotton(int index, MainFunctionType type, bool defaultBtn)
 }
 
 TapBotton::~TapBotton() {
-  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_OnFunctionBtnClick, this,
-                                       &TapBotton::OnFunctionBtnClick);
+  EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_OnFunctionBtnClick, this, &TapBotton::OnFunctionBtnClick);
   EventCenter::RemoveListenerIfPresent(EGameEvent::eGameEvent_PlayerLevelUp, this, &TapBotton::RefreshAvailable);
 }
 

@@ -49,7 +49,8 @@ TreasureUpgradeUIControl::TreasureUpgradeUIControl() {
   }
   EventCenter::AddListener(EGameEvent::eGameEvent_MaterialItemNumberChanged, this,
                            &TreasureUpgradeUIControl::MaterialItemNumberChanged);
-  frameListener_ = Engine::Frames().AddFrameListener([this](Engine::Ticks dt) { OnFrame(static_cast<float>(Engine::TicksToSeconds(dt))); });
+  frameListener_ = Engine::Frames().AddFrameListener(
+      [this](Engine::Ticks dt) { OnFrame(static_cast<float>(Engine::TicksToSeconds(dt))); });
   MaterialItemNumberChanged();
 }
 

@@ -25,8 +25,8 @@ ComfirmUIControl& UIPopups::ShowComfirm(std::string text, ComfirmUIControl::Acti
 ComfirmUIControl& UIPopups::ShowBuyComfirm(std::string text, Vandrel::QM::Core::MaterialItemType currency,
                                            std::int32_t price, ComfirmUIControl::Action onConfirm,
                                            ComfirmUIControl::Action onCancel) {
-  dialogs.push_back(std::make_unique<ComfirmUIControl>(std::move(text), currency, price, std::move(onConfirm),
-                                                       std::move(onCancel)));
+  dialogs.push_back(
+      std::make_unique<ComfirmUIControl>(std::move(text), currency, price, std::move(onConfirm), std::move(onCancel)));
   return *dialogs.back();
 }
 

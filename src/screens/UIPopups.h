@@ -6,8 +6,8 @@
 
 #include "core/Attributes.h"
 #include "core/Enums.h"
-#include "screens/CommonAttributesShowUIControl.h"
 #include "screens/ComfirmUIControl.h"
+#include "screens/CommonAttributesShowUIControl.h"
 #include "screens/FunctionDetailPanel.h"
 #include "screens/RewardListUIControl.h"
 
@@ -26,9 +26,8 @@ class UIPopups {
 
   ComfirmUIControl& ShowComfirm(std::string text, ComfirmUIControl::Action onConfirm,
                                 ComfirmUIControl::Action onCancel);
-  ComfirmUIControl& ShowBuyComfirm(std::string text, Vandrel::QM::Core::MaterialItemType currency,
-                                   std::int32_t price, ComfirmUIControl::Action onConfirm,
-                                   ComfirmUIControl::Action onCancel);
+  ComfirmUIControl& ShowBuyComfirm(std::string text, Vandrel::QM::Core::MaterialItemType currency, std::int32_t price,
+                                   ComfirmUIControl::Action onConfirm, ComfirmUIControl::Action onCancel);
   void ShowCommonAttributes(const Vandrel::QM::Core::AttributeMap& attributes);
   void ShowGuardAttributes();
   void ShowHeroRoadAttributes();

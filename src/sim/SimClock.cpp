@@ -7,8 +7,7 @@
 namespace Sim {
 
 SimClock::SimClock(std::int64_t startUnixMicros)
-    : start_(startUnixMicros),
-      listener_(Engine::Frames().AddFrameListener([this](Engine::Ticks dt) {
+    : start_(startUnixMicros), listener_(Engine::Frames().AddFrameListener([this](Engine::Ticks dt) {
         elapsed_ += std::max<Engine::Ticks>(0, dt);
         Engine::WallClock().SetFixed(start_ + CalendarMicros());
       })) {

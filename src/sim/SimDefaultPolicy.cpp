@@ -407,8 +407,9 @@ void EquipBestRelics(PlayerManager& player) {
   for (const auto& relic : player.AllRelics()) {
     if (relic.isUnlock) ranked.push_back(&relic);
   }
-  std::ranges::stable_sort(ranked, std::greater{},
-                           [](const RelicObject* r) { return std::pair{r->ItemGrade, r->CurrentLevel}; });
+  std::ranges::stable_sort(ranked, std::greater{}, [](const RelicObject* r) {
+    return std::pair{r->ItemGrade, r->CurrentLevel};
+  });
   const auto slots = std::min<std::size_t>(ranked.size(), static_cast<std::size_t>(player.RelicNumberLimit()));
   for (std::size_t i = 0; i < slots; ++i) {
     if (player.EquipRelicTypes()[i] != ranked[i]->relicType) {

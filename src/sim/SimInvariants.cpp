@@ -28,10 +28,10 @@ namespace {
 
 // The counted materials of the wallet.
 constexpr MaterialItemType kCounters[] = {
-    MaterialItemType::Coin,          MaterialItemType::Gem,           MaterialItemType::Chest,
-    MaterialItemType::Booster,       MaterialItemType::JewelKey,      MaterialItemType::AncientDebris,
+    MaterialItemType::Coin,           MaterialItemType::Gem,          MaterialItemType::Chest,
+    MaterialItemType::Booster,        MaterialItemType::JewelKey,     MaterialItemType::AncientDebris,
     MaterialItemType::AncientEssence, MaterialItemType::HeroProofB,   MaterialItemType::HeroProofS,
-    MaterialItemType::HeroProofSSR,  MaterialItemType::SecretStoneA,  MaterialItemType::SecretStoneSS,
+    MaterialItemType::HeroProofSSR,   MaterialItemType::SecretStoneA, MaterialItemType::SecretStoneSS,
     MaterialItemType::ArenaEntry,
 };
 
@@ -137,8 +137,8 @@ void CheckMissionChain(const PlayerManager& player, Checks& checks) {
   const auto reach = MissionReach(kind, player);
   checks.Expect(reach.has_value(), "mission {} is of kind {}, which nothing advances", mission->ID, kind);
   if (reach) {
-    checks.Expect(mission->targetValue <= *reach, "mission {} needs {} but its kind {} reaches at most {}",
-                  mission->ID, mission->targetValue, kind, *reach);
+    checks.Expect(mission->targetValue <= *reach, "mission {} needs {} but its kind {} reaches at most {}", mission->ID,
+                  mission->targetValue, kind, *reach);
   }
 }
 
@@ -180,8 +180,6 @@ std::optional<std::string> FindViolation(const PlayerManager& player) {
   return checks.Failure();
 }
 
-std::optional<std::string> FindSaveMismatch(const PlayerManager& player) {
-  return EachRecord(player, SaveMismatch);
-}
+std::optional<std::string> FindSaveMismatch(const PlayerManager& player) { return EachRecord(player, SaveMismatch); }
 
 }  // namespace Sim

@@ -34,8 +34,7 @@ std::unique_ptr<Policy> MakePolicy(const std::string& name) {
 
 bool FightChapter(Session& session, Wall& wall) {
   const PlayerManager& player = session.Player();
-  if (!player.IsBattleModeUnlocked(BattleMode::ChapterMode) || player.IsChapterModePassed() ||
-      !wall.IsOpen(session)) {
+  if (!player.IsBattleModeUnlocked(BattleMode::ChapterMode) || player.IsChapterModePassed() || !wall.IsOpen(session)) {
     return false;
   }
   session.Used(Feature::Chapter);

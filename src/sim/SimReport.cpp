@@ -1,13 +1,12 @@
 #include "sim/SimReport.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "core/ConfigLoader.h"
 #include "core/EnumNames.h"
-
 
 using Vandrel::QM::Core::EnumText;
 
@@ -92,8 +91,8 @@ std::string SummaryTable(const std::vector<Snapshot>& checkpoints, bool inDays) 
 }
 
 std::string FeatureTable(const FeatureLog& features, double playedHours) {
-  std::string text = fmt::format("{:<16}{:>12}{:>12}{:>12}   {}\n", "feature", "opens at", "opened (h)",
-                                 "first use", "used within 1 h");
+  std::string text = fmt::format("{:<16}{:>12}{:>12}{:>12}   {}\n", "feature", "opens at", "opened (h)", "first use",
+                                 "used within 1 h");
   for (std::size_t i = 0; i < FeatureCount; ++i) {
     const auto feature = static_cast<Feature>(i);
     const FeatureInfo& info = Info(feature);
@@ -149,8 +148,8 @@ std::string SvgPlot(const std::vector<Snapshot>& rows, const std::string& title,
   const int timeTicks = 10;
   for (int step = 0; step <= timeTicks; ++step) {
     const double time = lastTime * step / timeTicks;
-    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.3g}</text>\n", x(time),
-                       top + plotH + 18, time);
+    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{:.3g}</text>\n", x(time), top + plotH + 18,
+                       time);
   }
   svg += fmt::format(
       "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#444\"/>\n"

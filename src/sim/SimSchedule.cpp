@@ -16,7 +16,8 @@ struct Window {
   int to;
 };
 
-constexpr std::array<Window, 3> DailyWindows{{{8 * 60, 8 * 60 + 20}, {12 * 60 + 30, 12 * 60 + 50}, {20 * 60, 21 * 60 + 20}}};
+constexpr std::array<Window, 3> DailyWindows{
+    {{8 * 60, 8 * 60 + 20}, {12 * 60 + 30, 12 * 60 + 50}, {20 * 60, 21 * 60 + 20}}};
 constexpr std::array<Window, 2> CasualWindows{{{12 * 60 + 30, 12 * 60 + 45}, {20 * 60, 20 * 60 + 15}}};
 
 std::span<const Window> WindowsOf(ScheduleKind kind) {

@@ -1,8 +1,8 @@
 #include "sim/SimSession.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "battle/HeadlessBattle.h"
 #include "battle/UIBattleDirector.h"

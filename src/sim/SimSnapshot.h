@@ -19,11 +19,11 @@ struct Snapshot {
   std::int64_t chestLevel = 0;
   std::int64_t jewels = 0;  // equipped
   std::int64_t jewelMerges = 0;
-  std::int64_t badges = 0;  // unlocked
+  std::int64_t badges = 0;       // unlocked
   std::int64_t badgeGrades = 0;  // sum over the unlocked badges
-  std::int64_t relics = 0;  // unlocked
+  std::int64_t relics = 0;       // unlocked
   std::int64_t relicLevels = 0;
-  std::int64_t runes = 0;  // owned
+  std::int64_t runes = 0;      // owned
   std::int64_t runeLevel = 0;  // steps of the equipped rune
   std::int64_t teamAttack = 0;
   std::int64_t teamHealth = 0;

@@ -95,9 +95,7 @@ void Simulator::PlaySitting() {
   }
 }
 
-Snapshot Simulator::Take() const {
-  return TakeSnapshot(session_, Hours(), clock_.ElapsedSeconds() / SecondsPerHour);
-}
+Snapshot Simulator::Take() const { return TakeSnapshot(session_, Hours(), clock_.ElapsedSeconds() / SecondsPerHour); }
 
 void Simulator::TakeCheckpoints(double upToHours, bool atTheirHour) {
   while (nextCheckpoint_ < checkpointHours_.size() && checkpointHours_[nextCheckpoint_] <= upToHours) {

@@ -1,18 +1,18 @@
 #include "support/LanguageSetting.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "core/Json.h"
 #include "engine/Engine.h"
 #include "engine/GameLog.h"
-#include "support/TextFormat.h"
 #include "support/LabelLocal.h"
+#include "support/TextFormat.h"
 #include "support/TextKeys.h"
 #include "support/UserDataManage.h"
 

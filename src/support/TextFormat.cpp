@@ -72,8 +72,8 @@ std::string FixedText(double value, int decimals, bool grouped) {
   std::string kept = std::string(exact.substr(0, point)) + std::string(exact.substr(point + 1, keptDecimals));
   if (exact[point + 1 + keptDecimals] >= '5') RoundUp(kept);
   const std::size_t wholeLength = kept.size() - keptDecimals;
-  return Assemble(value < 0, std::string_view(kept).substr(0, wholeLength),
-                  std::string_view(kept).substr(wholeLength), grouped);
+  return Assemble(value < 0, std::string_view(kept).substr(0, wholeLength), std::string_view(kept).substr(wholeLength),
+                  grouped);
 }
 
 std::string IntegerText(std::int64_t value, int decimals, bool grouped, int minDigits = 1) {

@@ -10,8 +10,8 @@
 class FormatArg {
  public:
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T value)
+      : value_(static_cast<std::int64_t>(value)) {}
   FormatArg(float value) : value_(value) {}
   FormatArg(double value) : value_(value) {}
   FormatArg(std::string value) : value_(std::move(value)) {}

@@ -44,7 +44,9 @@ std::string SystemLanguageName(std::string_view localeCode) {
   const auto parts = LocaleParts(code);
   if (parts.front() == "en") return "english";
   if (parts.front() != "zh") return code;
-  const auto has = [&](std::string_view mark) { return std::find(parts.begin() + 1, parts.end(), mark) != parts.end(); };
+  const auto has = [&](std::string_view mark) {
+    return std::find(parts.begin() + 1, parts.end(), mark) != parts.end();
+  };
   // A script named in the code decides; otherwise Taiwan, Hong Kong and Macao write traditional characters.
   if (has("hans")) return "chinesesimplified";
   const bool traditional = has("hant") || has("tw") || has("hk") || has("mo");

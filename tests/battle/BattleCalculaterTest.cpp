@@ -1,5 +1,3 @@
-#include "battle/BattleCalculater.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleCalculater.h"
 #include "engine/Engine.h"
 #include "testsupport/TestEnv.h"
 

@@ -39,9 +39,9 @@ class UIBattleDirectorTest : public BattleTest {
   // Counts the raises of these events (payload-free ones).
   void Count(std::initializer_list<EGameEvent> watched) {
     for (const EGameEvent event : watched) {
-      EventCenter::AddListener(Vandrel::Game::Common::UncheckedEvent{event},
-                               Vandrel::Game::Common::Callback<>(this, static_cast<int>(event),
-                                                                 [this, event] { ++raised[event]; }));
+      EventCenter::AddListener(
+          Vandrel::Game::Common::UncheckedEvent{event},
+          Vandrel::Game::Common::Callback<>(this, static_cast<int>(event), [this, event] { ++raised[event]; }));
     }
   }
 

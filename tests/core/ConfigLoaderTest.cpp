@@ -1,5 +1,3 @@
-#include "core/ConfigLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "core/Attributes.h"
+#include "core/ConfigLoader.h"
 #include "core/Json.h"
 #include "engine/Engine.h"
 #include "testsupport/TestEnv.h"
@@ -91,8 +90,10 @@ TEST_F(ConfigLoaderTest, ErrorsNameTableRowAndColumn) {
 
   EXPECT_EQ(ErrorOf([] { ConfigLoader::GetSkillsCfgDict(SkillType::HunterClassSkill); }),
             table + ", row \"HunterClassSkill\": no such row");
-  EXPECT_EQ(ErrorOf([&] { rogue.Text("iconName"); }), table + ", row \"RogueClassSkill\", column \"iconName\": no such column");
-  EXPECT_EQ(ErrorOf([&] { rogue.Float("cdTime"); }), table + ", row \"RogueClassSkill\", column \"cdTime\": 'abc' is not a float");
+  EXPECT_EQ(ErrorOf([&] { rogue.Text("iconName"); }),
+            table + ", row \"RogueClassSkill\", column \"iconName\": no such column");
+  EXPECT_EQ(ErrorOf([&] { rogue.Float("cdTime"); }),
+            table + ", row \"RogueClassSkill\", column \"cdTime\": 'abc' is not a float");
   EXPECT_EQ(ErrorOf([&] { rogue.ReadList<float>("parameters"); }),
             table + ", row \"RogueClassSkill\", column \"parameters\": '' is not a float");
   // Nothing else of the table is spoiled by a bad cell.
@@ -106,18 +107,22 @@ TEST_F(ConfigLoaderTest, SkillRowsThatWouldStallTheAttackLoopAreErrors) {
   const std::string table = "Config/Skills/Attributes_Skills";
   EXPECT_EQ(ErrorOf([] { Skill(SkillType::PriestClassSkill); }),
             table + ", row \"PriestClassSkill\", column \"cdTime\": the cool-down must be above 0");
-  EXPECT_EQ(ErrorOf([] { Skill(SkillType::WarlockClassSkill); }),
-            table + ", row \"WarlockClassSkill\", column \"parameters\": the skill reads 3 parameters, the cell holds 2");
+  EXPECT_EQ(
+      ErrorOf([] { Skill(SkillType::WarlockClassSkill); }),
+      table + ", row \"WarlockClassSkill\", column \"parameters\": the skill reads 3 parameters, the cell holds 2");
 }
 
 TEST_F(ConfigLoaderTest, MissingOrMalformedResourceIsAnErrorNamingIt) {
-  EXPECT_NE(ErrorOf([] { ConfigLoader::GetMissionIDDict(1); }).find("Config/Missions/Attributes_Missions: resource not found"),
+  EXPECT_NE(ErrorOf([] {
+              ConfigLoader::GetMissionIDDict(1);
+            }).find("Config/Missions/Attributes_Missions: resource not found"),
             std::string::npos);
   WriteTable(ConfigLoader::TableId::Missions, R"({"1": {"targetValue": 5}})");
   EXPECT_EQ(ErrorOf([] { ConfigLoader::GetMissionIDDict(1); }),
             "Config/Missions/Attributes_Missions, row \"1\", column \"targetValue\": the cell is not a JSON string");
   WriteTable(ConfigLoader::TableId::Store, R"({"Coin": )");
-  EXPECT_EQ(ErrorOf([] { ConfigLoader::storeDailyDict(); }), "Config/Store/Attributes_Store: the resource is not valid JSON");
+  EXPECT_EQ(ErrorOf([] { ConfigLoader::storeDailyDict(); }),
+            "Config/Store/Attributes_Store: the resource is not valid JSON");
 }
 
 TEST_F(ConfigLoaderTest, RowsAndCellsKeepFileOrder) {
@@ -178,26 +183,26 @@ TEST_P(CellReaderTest, ParsesStrictly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellReaderTest,
-    ::testing::Values(CellCase{"-12", "int", ""}, CellCase{"007", "int", ""}, CellCase{"1.5", "int", "'1.5' is not an int"},
-                      CellCase{"abc", "int", "'abc' is not an int"}, CellCase{"+3", "int", "'+3' is not an int"},
-                      CellCase{" 3", "int", "' 3' is not an int"}, CellCase{"", "int", "'' is not an int"},
-                      CellCase{"2147483648", "int", "'2147483648' is not an int"}, CellCase{"0.052", "float", ""},
-                      CellCase{"1e-3", "float", ""}, CellCase{"1.5,", "float", "'1.5,' is not a float"},
-                      CellCase{"1,5", "float", "'1,5' is not a float"}, CellCase{"inf", "float", "'inf' is not a float"},
-                      CellCase{"nan", "float", "'nan' is not a float"}, CellCase{"UR", "grade", ""}, CellCase{"8", "grade", ""},
-                      CellCase{"9", "grade", "'9' is not a member name of the enumeration"},
-                      CellCase{"ur", "grade", "'ur' is not a member name of the enumeration"}, CellCase{"3", "range", ""},
-                      CellCase{"2-5", "range", ""}, CellCase{"2-", "range", "'2-' is not an int or a range min-max"},
-                      CellCase{"1,2,3", "int list", ""}, CellCase{"1, 2", "int list", "' 2' is not an int"},
-                      CellCase{"1,2,", "int list", "'' is not an int"}, CellCase{"0.1,0.3", "min max", ""},
-                      CellCase{"0.1", "min max", "'0.1' is not two values separated by ','"},
-                      CellCase{"CritChance:0.05", "pair", ""},
-                      CellCase{"CritChance", "pair", "'CritChance' is not a pair name:value"},
-                      CellCase{"Coin:5,Gem:2", "rewards", ""}, CellCase{"", "rewards", ""},
-                      CellCase{"Coin5", "rewards", "'Coin5' is not a pair name:value"},
-                      CellCase{"Coin:5,", "rewards", "'' is not a pair name:value"},
-                      CellCase{"Coins:5", "rewards", "'Coins' is not a member name of the enumeration"},
-                      CellCase{"buff:0.5,eliteFight:0.25", "weights", ""}));
+    ::testing::Values(
+        CellCase{"-12", "int", ""}, CellCase{"007", "int", ""}, CellCase{"1.5", "int", "'1.5' is not an int"},
+        CellCase{"abc", "int", "'abc' is not an int"}, CellCase{"+3", "int", "'+3' is not an int"},
+        CellCase{" 3", "int", "' 3' is not an int"}, CellCase{"", "int", "'' is not an int"},
+        CellCase{"2147483648", "int", "'2147483648' is not an int"}, CellCase{"0.052", "float", ""},
+        CellCase{"1e-3", "float", ""}, CellCase{"1.5,", "float", "'1.5,' is not a float"},
+        CellCase{"1,5", "float", "'1,5' is not a float"}, CellCase{"inf", "float", "'inf' is not a float"},
+        CellCase{"nan", "float", "'nan' is not a float"}, CellCase{"UR", "grade", ""}, CellCase{"8", "grade", ""},
+        CellCase{"9", "grade", "'9' is not a member name of the enumeration"},
+        CellCase{"ur", "grade", "'ur' is not a member name of the enumeration"}, CellCase{"3", "range", ""},
+        CellCase{"2-5", "range", ""}, CellCase{"2-", "range", "'2-' is not an int or a range min-max"},
+        CellCase{"1,2,3", "int list", ""}, CellCase{"1, 2", "int list", "' 2' is not an int"},
+        CellCase{"1,2,", "int list", "'' is not an int"}, CellCase{"0.1,0.3", "min max", ""},
+        CellCase{"0.1", "min max", "'0.1' is not two values separated by ','"}, CellCase{"CritChance:0.05", "pair", ""},
+        CellCase{"CritChance", "pair", "'CritChance' is not a pair name:value"},
+        CellCase{"Coin:5,Gem:2", "rewards", ""}, CellCase{"", "rewards", ""},
+        CellCase{"Coin5", "rewards", "'Coin5' is not a pair name:value"},
+        CellCase{"Coin:5,", "rewards", "'' is not a pair name:value"},
+        CellCase{"Coins:5", "rewards", "'Coins' is not a member name of the enumeration"},
+        CellCase{"buff:0.5,eliteFight:0.25", "weights", ""}));
 
 TEST_F(ConfigLoaderTest, ReadersReturnTheValues) {
   WriteTable(ConfigLoader::TableId::HeroMode, R"({"1": {

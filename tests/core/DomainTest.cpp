@@ -163,11 +163,10 @@ TEST_F(DomainTest, SavedSkillValuesReplaceTableUnlessTheyWouldBreakTheSkill) {
 }
 
 TEST_F(DomainTest, ExampleHeroRecordReads) {
-  const Json json = *ParseJson(
-      R"({"category":1,"itemType":3,"grade":5,"lv":12,"specialsDict":{"CritChance":0.052},)"
-      R"("alls":{"Health":1530.0,"Attack":212.0,"Defense":96.0,"CritChance":0.052},)"
-      R"("allSkills":{"NormalAttack":{"skillType":1,"cdTime":1.1,"parameters":[1.0]},)"
-      R"("MageClassSkill":{"skillType":13,"cdTime":8.0,"parameters":[2.5,3.0]}}})");
+  const Json json = *ParseJson(R"({"category":1,"itemType":3,"grade":5,"lv":12,"specialsDict":{"CritChance":0.052},)"
+                               R"("alls":{"Health":1530.0,"Attack":212.0,"Defense":96.0,"CritChance":0.052},)"
+                               R"("allSkills":{"NormalAttack":{"skillType":1,"cdTime":1.1,"parameters":[1.0]},)"
+                               R"("MageClassSkill":{"skillType":13,"cdTime":8.0,"parameters":[2.5,3.0]}}})");
   const auto hero = json.get<HeroAttributes>();
   EXPECT_EQ(hero.category, ItemCategory::Hero);
   EXPECT_EQ(hero.itemType, ItemType::Mage);

@@ -1,5 +1,3 @@
-#include "core/EventCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "engine/GameLog.h"
 
 using namespace Vandrel::Game::Common;
@@ -181,8 +180,8 @@ TEST_F(EventCenterTest, BroadcastWithOtherArgumentTypesIsRefused) {
 TEST_F(EventCenterTest, SixArgumentsReachTheListenerByValueOrByReference) {
   struct Six {
     void On(int i, const std::string& s, float f, std::vector<int> v, EGameEvent e, const bool& flag) {
-      got = std::to_string(i) + s + std::to_string(f) + std::to_string(v.size()) +
-            EGameEventName(e) + (flag ? "!" : "?");
+      got =
+          std::to_string(i) + s + std::to_string(f) + std::to_string(v.size()) + EGameEventName(e) + (flag ? "!" : "?");
     }
     std::string got;
   } six;
@@ -317,8 +316,7 @@ TEST_F(EventCenterTest, TableDumpListsEveryEntry) {
   EventCenter::AddListener(kTask, &b, &Listener::OnTask);
 
   EventCenter::PrEGameEventEventTable();
-  EXPECT_EQ(lines, (Calls{"\t\t\t=== MESSENGER PrEGameEventEventTable ===",
-                          "\t\t\teGameEvent_OpenChest\t\tCallback x1",
+  EXPECT_EQ(lines, (Calls{"\t\t\t=== MESSENGER PrEGameEventEventTable ===", "\t\t\teGameEvent_OpenChest\t\tCallback x1",
                           "\t\t\teGameEvent_TaskFinish\t\tCallback<int> x2", ""}));
 }
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "core/DomainFixture.h"
 #include "core/ConfigTable.h"
+#include "core/DomainFixture.h"
 #include "core/GameUtil.h"
 #include "core/GeneralSettings.h"
 #include "core/Item.h"
@@ -21,7 +21,8 @@ class ItemRulesTest : public DomainTest {};
 std::shared_ptr<HeroAttributes> HeroWith(float health, float attack, float defense) {
   return std::make_shared<HeroAttributes>(
       ItemType::Priest, ItemGrade::D,
-      AttributeMap{{AttributeType::Health, health}, {AttributeType::Attack, attack}, {AttributeType::Defense, defense}});
+      AttributeMap{
+          {AttributeType::Health, health}, {AttributeType::Attack, attack}, {AttributeType::Defense, defense}});
 }
 
 // Share of draws for which GetRand returns index.
@@ -58,11 +59,13 @@ TEST_F(ItemRulesTest, FixedBaseValuesKeepTheFloatOrderAndRoundUp) {
 
 TEST_F(ItemRulesTest, RolledValuesStayWithinTheirRandomBands) {
   for (int i = 0; i < 200; ++i) {
-    const float health = ItemHelper::GetItemAttributeValueFromCfg(ItemType::Mage, 1, AttributeType::Health, ItemGrade::D);
+    const float health =
+        ItemHelper::GetItemAttributeValueFromCfg(ItemType::Mage, 1, AttributeType::Health, ItemGrade::D);
     EXPECT_GE(health, 117.0f);
     EXPECT_LE(health, 123.0f);
     EXPECT_EQ(health, std::ceil(health));
-    const float crit = ItemHelper::GetItemAttributeValueFromCfg(ItemType::Mage, 1, AttributeType::CritChance, ItemGrade::UR);
+    const float crit =
+        ItemHelper::GetItemAttributeValueFromCfg(ItemType::Mage, 1, AttributeType::CritChance, ItemGrade::UR);
     EXPECT_GE(crit, 0.04f - 1e-6f);
     EXPECT_LE(crit, 0.06f + 1e-6f);
   }
@@ -75,9 +78,10 @@ TEST_F(ItemRulesTest, SpecialAttributeCountsByGrade) {
     int high;
     double shareOfHigh;  // expected share of draws giving `high`
   };
-  const Case cases[] = {{ItemGrade::D, 0, 0, 1.0},  {ItemGrade::C, 0, 1, 0.5},   {ItemGrade::B, 1, 2, 0.2},
-                        {ItemGrade::A, 1, 2, 0.5},  {ItemGrade::S, 2, 2, 1.0},   {ItemGrade::SS, 2, 2, 1.0},
-                        {ItemGrade::SSR, 2, 2, 1.0}, {ItemGrade::UR, 2, 2, 1.0}, {static_cast<ItemGrade>(9), 0, 0, 1.0}};
+  const Case cases[] = {
+      {ItemGrade::D, 0, 0, 1.0},   {ItemGrade::C, 0, 1, 0.5},  {ItemGrade::B, 1, 2, 0.2},
+      {ItemGrade::A, 1, 2, 0.5},   {ItemGrade::S, 2, 2, 1.0},  {ItemGrade::SS, 2, 2, 1.0},
+      {ItemGrade::SSR, 2, 2, 1.0}, {ItemGrade::UR, 2, 2, 1.0}, {static_cast<ItemGrade>(9), 0, 0, 1.0}};
   constexpr int draws = 2000;
   for (const Case& c : cases) {
     int high = 0;
@@ -140,10 +144,9 @@ TEST_F(ItemRulesTest, FixedStrengthHeroTakesGivenSpecialsOrRollsThem) {
 }
 
 TEST_F(ItemRulesTest, HeroFromGivenValuesIsLevelOneWithItsSpecialsSorted) {
-  const HeroAttributes hero(ItemType::Rogue, ItemGrade::SS,
-                            {{AttributeType::Health, 500.0f},
-                             {AttributeType::CritChance, 0.1f},
-                             {AttributeType::HealthPercent, 0.2f}});
+  const HeroAttributes hero(
+      ItemType::Rogue, ItemGrade::SS,
+      {{AttributeType::Health, 500.0f}, {AttributeType::CritChance, 0.1f}, {AttributeType::HealthPercent, 0.2f}});
   EXPECT_EQ(hero.lv, 1);
   EXPECT_EQ(hero.grade, ItemGrade::SS);
   EXPECT_EQ(hero.allAttributes.size(), 3u);
@@ -239,14 +242,11 @@ TEST_F(ItemRulesTest, AbsoluteModifierFollowsJewelAndBadgeCurves) {
     float expected;
   };
   const Case cases[] = {
-      {10, AttributeType::Health, 0.0f},       // below the jewel unlock level
-      {40, AttributeType::Health, 512.0f},     // jewels 0.02667, badges just unlocked
-      {40, AttributeType::Attack, 102.4f},
-      {65, AttributeType::Health, 1428.837f},  // jewels 0.06667, badges 0.02326
-      {100, AttributeType::Health, 25600.0f},
-      {100, AttributeType::Attack, 5120.0f},
-      {100, AttributeType::Defense, 2560.0f},
-      {100, AttributeType::CritChance, 0.0f},
+      {10, AttributeType::Health, 0.0f},    // below the jewel unlock level
+      {40, AttributeType::Health, 512.0f},  // jewels 0.02667, badges just unlocked
+      {40, AttributeType::Attack, 102.4f},    {65, AttributeType::Health, 1428.837f},  // jewels 0.06667, badges 0.02326
+      {100, AttributeType::Health, 25600.0f}, {100, AttributeType::Attack, 5120.0f},
+      {100, AttributeType::Defense, 2560.0f}, {100, AttributeType::CritChance, 0.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(GeneralSettings::GetSpecialItemAbsoluteModifier(c.playerLv, c.type), c.expected, 0.01f)
@@ -288,8 +288,16 @@ TEST_F(ItemRulesTest, NumberComparisons) {
 
 TEST_F(ItemRulesTest, NumberTexts) {
   const std::pair<float, const char*> floats[] = {
-      {1.5f, "1.5"},   {2.0f, "2"},     {1.234f, "1.23"}, {0.0f, "0"},         {0.125f, "0.13"},
-      {1.005f, "1.01"}, {99.999f, "100"}, {-1.5f, "-1.5"},  {-0.001f, "0"},      {12345678.0f, "12345680"},
+      {1.5f, "1.5"},
+      {2.0f, "2"},
+      {1.234f, "1.23"},
+      {0.0f, "0"},
+      {0.125f, "0.13"},
+      {1.005f, "1.01"},
+      {99.999f, "100"},
+      {-1.5f, "-1.5"},
+      {-0.001f, "0"},
+      {12345678.0f, "12345680"},
       {0.052f * 100.0f, "5.2"},
   };
   for (const auto& [value, text] : floats) EXPECT_EQ(GameUtil::GetFloatStr(value), text) << value;

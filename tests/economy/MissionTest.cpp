@@ -54,15 +54,15 @@ class MissionTest : public TableOverrideTest {
                                  events.push_back(name + ":" + std::to_string(id));
                                }));
     }
-    EventCenter::AddListener(
-        EGameEvent::eGameEvent_ShowRewardList,
-        Callback<std::vector<RewardItem>, std::string>(
-            this, EGameEvent::eGameEvent_ShowRewardList,
-            [this](const std::vector<RewardItem>& items, const std::string& title) {
-              std::string text = "ShowRewardList:" + title;
-              for (const auto& item : items) text += EnumText(item.rewardItemType) + "*" + std::to_string(item.number);
-              events.push_back(text);
-            }));
+    EventCenter::AddListener(EGameEvent::eGameEvent_ShowRewardList,
+                             Callback<std::vector<RewardItem>, std::string>(
+                                 this, EGameEvent::eGameEvent_ShowRewardList,
+                                 [this](const std::vector<RewardItem>& items, const std::string& title) {
+                                   std::string text = "ShowRewardList:" + title;
+                                   for (const auto& item : items)
+                                     text += EnumText(item.rewardItemType) + "*" + std::to_string(item.number);
+                                   events.push_back(text);
+                                 }));
   }
 
   Mission& Top() {
@@ -134,9 +134,9 @@ TEST_F(MissionTest, AMissionWhoseStateIsReachedFinishesAsItEntersPlay) {
   RecordMissionEvents();
   OpenChests(1);
   ASSERT_TRUE(Top().GetReward());
-  EXPECT_EQ(events, (std::vector<std::string>{"TaskFinish:1", "AdvanceNewTask:1", "TaskGetReward:1",
-                                              "ShowRewardList:Gem*5", "TaskFinish:2", "AdvanceNewTask:2",
-                                              "ActiveNewTask:2"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"TaskFinish:1", "AdvanceNewTask:1", "TaskGetReward:1", "ShowRewardList:Gem*5",
+                                      "TaskFinish:2", "AdvanceNewTask:2", "ActiveNewTask:2"}));
   EXPECT_EQ(Top().ID, 2);
   EXPECT_TRUE(Top().isFinish);
   EXPECT_FALSE(Top().isActive);
@@ -204,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The facade subscribed before any mission, so its listener has advanced the
 // level when a chapter or elite mission re-reads it.
-class LevelPassedMissionTest : public MissionTest,
-                               public ::testing::WithParamInterface<std::pair<int, EGameEvent>> {};
+class LevelPassedMissionTest : public MissionTest, public ::testing::WithParamInterface<std::pair<int, EGameEvent>> {};
 
 TEST_P(LevelPassedMissionTest, ReadsTheLevelTheFacadeHasAdvanced) {
   const auto [kind, event] = GetParam();
@@ -223,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(ChapterAndElite, LevelPassedMissionTest,
 TEST_F(MissionTest, BadgeAndRuneMissionsFollowTheirOperations) {
   WriteChain({Row(9, 2), Row(8, 2)});
   PlayerManager& player = Player();
-  for (const auto proof : {MaterialItemType::HeroProofB, MaterialItemType::HeroProofS, MaterialItemType::HeroProofSSR}) {
+  for (const auto proof :
+       {MaterialItemType::HeroProofB, MaterialItemType::HeroProofS, MaterialItemType::HeroProofSSR}) {
     player.AddMaterialItem(proof, 100'000);
   }
   auto badges = player.BadgeInfo().begin();

@@ -61,28 +61,27 @@ class StoreTest : public TableOverrideTest {
   }
 
   void RecordPurchases() {
-    EventCenter::AddListener(
-        EGameEvent::eGameEvent_ShowBuyComfirmUI,
-        Callback<std::string, MaterialItemType, int, std::function<void()>, std::function<void()>>(
-            this, EGameEvent::eGameEvent_ShowBuyComfirmUI,
-            [this](const std::string& text, MaterialItemType currency, int price, const std::function<void()>& ok,
-                   const std::function<void()>& cancel) {
-              EXPECT_EQ(text, LanguageSetting::GetString("Common_ConfirmBuy"));
-              EXPECT_EQ(currency, MaterialItemType::Gem);
-              EXPECT_FALSE(cancel);
-              events.push_back("Confirm:" + std::to_string(price));
-              confirm = ok;
-            }));
-    EventCenter::AddListener(EGameEvent::eGameEvent_ShowRewardList,
-                             Callback<std::vector<RewardItem>, std::string>(
-                                 this, EGameEvent::eGameEvent_ShowRewardList,
-                                 [this](const std::vector<RewardItem>& items, const std::string& title) {
-                                   EXPECT_EQ(title, "");
-                                   for (const auto& item : items) {
-                                     events.push_back("Reward:" + EnumText(item.rewardItemType) + "*" +
-                                                      std::to_string(item.number));
-                                   }
+    EventCenter::AddListener(EGameEvent::eGameEvent_ShowBuyComfirmUI,
+                             Callback<std::string, MaterialItemType, int, std::function<void()>, std::function<void()>>(
+                                 this, EGameEvent::eGameEvent_ShowBuyComfirmUI,
+                                 [this](const std::string& text, MaterialItemType currency, int price,
+                                        const std::function<void()>& ok, const std::function<void()>& cancel) {
+                                   EXPECT_EQ(text, LanguageSetting::GetString("Common_ConfirmBuy"));
+                                   EXPECT_EQ(currency, MaterialItemType::Gem);
+                                   EXPECT_FALSE(cancel);
+                                   events.push_back("Confirm:" + std::to_string(price));
+                                   confirm = ok;
                                  }));
+    EventCenter::AddListener(
+        EGameEvent::eGameEvent_ShowRewardList,
+        Callback<std::vector<RewardItem>, std::string>(
+            this, EGameEvent::eGameEvent_ShowRewardList,
+            [this](const std::vector<RewardItem>& items, const std::string& title) {
+              EXPECT_EQ(title, "");
+              for (const auto& item : items) {
+                events.push_back("Reward:" + EnumText(item.rewardItemType) + "*" + std::to_string(item.number));
+              }
+            }));
   }
 
   // Asks for the purchase and confirms it at once.
@@ -156,11 +155,11 @@ TEST_F(StoreTest, RowsAndDiscountsAreDrawnByTheirWeights) {
 }
 
 TEST_F(StoreTest, TheRowKeyNamesTheMaterialAndItemsAreNotSold) {
-  for (const auto& [key, material] : std::vector<std::pair<const char*, MaterialItemType>>{
-           {"SecretStoneSS", MaterialItemType::SecretStoneSS},
-           {"Coin", MaterialItemType::Coin},
-           {"Gem", MaterialItemType::Coin},
-           {"Gold", MaterialItemType::Coin}}) {
+  for (const auto& [key, material] :
+       std::vector<std::pair<const char*, MaterialItemType>>{{"SecretStoneSS", MaterialItemType::SecretStoneSS},
+                                                             {"Coin", MaterialItemType::Coin},
+                                                             {"Gem", MaterialItemType::Coin},
+                                                             {"Gold", MaterialItemType::Coin}}) {
     WriteTable("Store/Attributes_Store", {{key, Good("1", 1, 10, "1")}});
     EXPECT_EQ(Store::NewStore().materialItemType, material) << key;
   }
@@ -229,7 +228,7 @@ TEST_F(StoreTest, OffersRenewAtTheFirstLookAfterMidnight) {
 }
 
 TEST_F(StoreTest, OffersSavedOnALaterDayRenewAtTheNextMidnight) {
-  StoreInfoManager& offers = Offers();  // Monday 09:00
+  StoreInfoManager& offers = Offers();                    // Monday 09:00
   offers.ResetDataTime = DateTime(2026, 1, 9, 12, 0, 0);  // the clock was ahead, then put right
   offers.TodayStores[0].isBuy = true;
   TimeSpan left;
@@ -341,11 +340,11 @@ TEST_F(StoreTest, LimitedExchangesCountDownToSoldOut) {
 }
 
 TEST_F(StoreTest, ExchangeRowsOpenWithTheFeatureTheyFeed) {
-  for (const auto& [material, unlockLv] : std::vector<std::pair<MaterialItemType, int>>{
-           {MaterialItemType::Booster, 10},
-           {MaterialItemType::AncientDebris, 25},
-           {MaterialItemType::HeroProofS, 40},
-           {MaterialItemType::SecretStoneSS, 60}}) {
+  for (const auto& [material, unlockLv] :
+       std::vector<std::pair<MaterialItemType, int>>{{MaterialItemType::Booster, 10},
+                                                     {MaterialItemType::AncientDebris, 25},
+                                                     {MaterialItemType::HeroProofS, 40},
+                                                     {MaterialItemType::SecretStoneSS, 60}}) {
     SCOPED_TRACE(EnumText(material));
     PlayerManager& player = PlayerAt(unlockLv - 1, 1000);
     const int before = player.GetMaterialItemNumber(material);
@@ -365,8 +364,8 @@ struct CoinCase {
 };
 
 TEST_F(StoreTest, CoinsPerGemGrowWithThePlayerLevel) {
-  for (const CoinCase& c : {CoinCase{10, 100, 1000}, CoinCase{11, 100, 2000}, CoinCase{20, 10, 200},
-                            CoinCase{100, 50, 5000}}) {
+  for (const CoinCase& c :
+       {CoinCase{10, 100, 1000}, CoinCase{11, 100, 2000}, CoinCase{20, 10, 200}, CoinCase{100, 50, 5000}}) {
     PlayerManager& player = PlayerAt(c.level, 1000);
     player.baseDataManager->coinNum = 0;
     EXPECT_EQ(player.CoinExchangeCoins(c.gems), c.coins);
@@ -376,7 +375,7 @@ TEST_F(StoreTest, CoinsPerGemGrowWithThePlayerLevel) {
   }
   PlayerManager& player = PlayerAt(10, 1000);
   EXPECT_FALSE(player.ExchangeGemForCoin(20));  // no such row
-  player.baseDataManager->playerLv = 9;           // the store is locked
+  player.baseDataManager->playerLv = 9;         // the store is locked
   EXPECT_FALSE(player.ExchangeGemForCoin(100));
   EXPECT_FALSE(player.BuyMysteryStoreGood(0));
   EXPECT_FALSE(player.ExchangeGemForMaterial(MaterialItemType::Chest));
@@ -392,9 +391,9 @@ TEST_F(StoreTest, TheShippedExchangeRows) {
     EXPECT_EQ(row.isLimit, GemExchangeDaily::IsLimited(row.material));
     rows.push_back(EnumText(row.material));
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"Chest", "Booster", "JewelKey", "AncientDebris", "AncientEssence",
-                                            "HeroProofB", "HeroProofS", "HeroProofSSR", "SecretStoneA",
-                                            "SecretStoneSS"}));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"Chest", "Booster", "JewelKey", "AncientDebris", "AncientEssence", "HeroProofB",
+                                      "HeroProofS", "HeroProofSSR", "SecretStoneA", "SecretStoneSS"}));
   std::vector<int> coinRows;
   for (const CoinExchangeRow& row : settings.coinExchangeRows) coinRows.push_back(row.gemNum);
   EXPECT_EQ(coinRows, (std::vector<int>{10, 50, 100}));
@@ -416,7 +415,8 @@ TEST_F(StoreTest, BadExchangeSettingsNameTheirTableRowAndColumn) {
        R"(Settings/StoreExchange/GemExchange, row "JewelKey", column "isLimit")"},
       {"/GemExchange/Relic", Json{{"units", "1"}, {"isLimit", "false"}},
        R"(Settings/StoreExchange/GemExchange, row "Relic")"},
-      {"/CoinExchange/2", Json{{"gemNumber", "50"}}, R"(Settings/StoreExchange/CoinExchange, row "2", column "gemNum")"},
+      {"/CoinExchange/2", Json{{"gemNumber", "50"}},
+       R"(Settings/StoreExchange/CoinExchange, row "2", column "gemNum")"},
       {"/CoinExchange", nullptr, R"(Settings/StoreExchange/CoinExchange)"},
   };
   for (const BadSettingsCase& c : cases) {

@@ -29,9 +29,12 @@ TEST_F(FileReadTest, OnlyRegularFilesWithinTheLimitAreRead) {
     const char* name;
     Status status;
   } cases[] = {
-      {"record.json", Status::Read},          {"missing.json", Status::Missing},
-      {"fifo.json", Status::NotARegularFile}, {"zero.json", Status::NotARegularFile},
-      {"folder.json", Status::NotARegularFile}, {"large.json", Status::TooLarge},
+      {"record.json", Status::Read},
+      {"missing.json", Status::Missing},
+      {"fifo.json", Status::NotARegularFile},
+      {"zero.json", Status::NotARegularFile},
+      {"folder.json", Status::NotARegularFile},
+      {"large.json", Status::TooLarge},
   };
   for (const auto& c : cases) {
     const Engine::FileRead read = Engine::ReadRegularFile(Path(c.name).string());

@@ -35,7 +35,9 @@ TEST(SchedulerTest, WaitsEndOnTheirFrameAtEveryCommonRate) {
       while (firedOn == 0 && s.FrameCount() < expected + 5) s.Tick(Engine::TicksPerFrame(fps));
       EXPECT_EQ(firedOn, expected) << seconds << " s at " << fps << " fps";
       const Engine::TweenState tween{0, 0, Engine::SecondsToTicks(seconds)};
-      const auto at = [fps](std::uint64_t frame) { return static_cast<Engine::Ticks>(frame) * Engine::TicksPerFrame(fps); };
+      const auto at = [fps](std::uint64_t frame) {
+        return static_cast<Engine::Ticks>(frame) * Engine::TicksPerFrame(fps);
+      };
       EXPECT_FALSE(tween.Done(at(expected - 1))) << seconds << " s at " << fps << " fps";
       EXPECT_TRUE(tween.Done(at(expected))) << seconds << " s at " << fps << " fps";
     }

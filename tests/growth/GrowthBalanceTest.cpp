@@ -225,7 +225,7 @@ struct BadgeStep {
 
 struct BadgeHolding {
   int level;
-  BadgeStep flat;   // the Health, Attack and Defense badges
+  BadgeStep flat;      // the Health, Attack and Defense badges
   int othersUnlocked;  // the other badges, in table order
   BadgeStep others;
 };
@@ -249,7 +249,8 @@ class BadgeBalanceTest : public GrowthBalanceTest, public ::testing::WithParamIn
 TEST_P(BadgeBalanceTest, TheReferenceBadgesGiveWhatTheCurveExpects) {
   const BadgeHolding& holding = GetParam();
   PlayerManager& pm = AtLevel(holding.level);
-  for (const auto proof : {MaterialItemType::HeroProofB, MaterialItemType::HeroProofS, MaterialItemType::HeroProofSSR}) {
+  for (const auto proof :
+       {MaterialItemType::HeroProofB, MaterialItemType::HeroProofS, MaterialItemType::HeroProofSSR}) {
     pm.AddMaterialItem(proof, 1'000'000);
   }
   std::vector<AttributeType> others;

@@ -102,12 +102,15 @@ TEST_F(RelicTest, ProgressSurvivesARestart) {
 // An edited or older file: costs still come from the table, missing relics
 // are added, and slots beyond the three read as three.
 TEST_F(RelicTest, ASavedRecordIsCompletedFromTheTable) {
-  WriteSavedRecord("RelicManager", Json::parse(
-      R"({"UnlockCount":5,"EquippedRelic":[1,2,3,4],"RelicInfo":[{"RelicType":2,"CurrentLevel":3,"isUnlock":true}]})"));
+  WriteSavedRecord(
+      "RelicManager",
+      Json::parse(
+          R"({"UnlockCount":5,"EquippedRelic":[1,2,3,4],"RelicInfo":[{"RelicType":2,"CurrentLevel":3,"isUnlock":true}]})"));
   PlayerManager& pm = Player();
   EXPECT_EQ(pm.RelicNumberLimit(), 3);
   EXPECT_FALSE(pm.HasSpaceForRelicSlot());
-  EXPECT_THAT(pm.EquipRelicTypes(), ::testing::ElementsAre(RelicType::RelicA_1, RelicType::RelicA_2, RelicType::RelicA_3));
+  EXPECT_THAT(pm.EquipRelicTypes(),
+              ::testing::ElementsAre(RelicType::RelicA_1, RelicType::RelicA_2, RelicType::RelicA_3));
   ASSERT_EQ(pm.AllRelics().size(), ConfigLoader::RelicsDict().size());
   EXPECT_EQ(pm.AllRelics()[0].relicType, RelicType::RelicA_2);  // the saved one keeps its place
   const RelicObject* a2 = pm.GetTargetRelic(RelicType::RelicA_2);
@@ -122,9 +125,9 @@ TEST_F(RelicTest, ASavedRecordIsCompletedFromTheTable) {
 TEST_F(RelicTest, TheRollEventComesAfterTheRollHasCounted) {
   PlayerManager& pm = Player();
   std::vector<std::int32_t> countsSeen;
-  EventCenter::AddListener(EGameEvent::eGameEvent_RollRelic,
-                           Callback<>(this, EGameEvent::eGameEvent_RollRelic,
-                                      [&] { countsSeen.push_back(pm.RelicRollCount()); }));
+  EventCenter::AddListener(EGameEvent::eGameEvent_RollRelic, Callback<>(this, EGameEvent::eGameEvent_RollRelic, [&] {
+                             countsSeen.push_back(pm.RelicRollCount());
+                           }));
   ASSERT_FALSE(pm.RollJuniorRelic().empty());
   pm.AddMaterialItem(MaterialItemType::SecretStoneSS, 1);
   ASSERT_FALSE(pm.RollSeniorRelic().empty());
@@ -187,8 +190,8 @@ TEST_F(RelicTest, TheDebrisOfARollIsCreditedToTheRelicsItNames) {
 // 4/15, three to five 1/45 each; and never one (grade, count) pair twice.
 TEST_F(RelicTest, RollCountsFollowTheGradeWeightsAndTheDoubleAndTripleRates) {
   RelicManager& relics = Relics();
-  const std::vector<RelicManager::GradeWeight> weights{{ItemGrade::A, 50.0f}, {ItemGrade::S, 30.0f},
-                                                       {ItemGrade::SS, 20.0f}};
+  const std::vector<RelicManager::GradeWeight> weights{
+      {ItemGrade::A, 50.0f}, {ItemGrade::S, 30.0f}, {ItemGrade::SS, 20.0f}};
   constexpr int rolls = 45000;
   std::array<int, 7> byCount{};
   int repeatedPairs = 0;
@@ -283,8 +286,8 @@ TEST_F(RelicTest, EquippingNeedsAnUnlockedRelicAndAnUnlockedSlot) {
   EXPECT_EQ(events.size(), 1u);
   ASSERT_TRUE(pm.relicManager->UnlockRelicSlot());
   pm.EquipRelic(RelicType::RelicS_2, 1);
-  EXPECT_THAT(pm.EquippedRelics(), ::testing::ElementsAre(pm.GetTargetRelic(RelicType::RelicA_1),
-                                                          pm.GetTargetRelic(RelicType::RelicS_2)));
+  EXPECT_THAT(pm.EquippedRelics(),
+              ::testing::ElementsAre(pm.GetTargetRelic(RelicType::RelicA_1), pm.GetTargetRelic(RelicType::RelicS_2)));
   pm.DisAttachRelic(0);
   EXPECT_THAT(pm.EquipRelicTypes(), ::testing::ElementsAre(RelicType::None, RelicType::RelicS_2, RelicType::None));
   EXPECT_EQ(events.size(), 3u);
@@ -344,7 +347,8 @@ TEST_F(RelicTest, EveryHeroOfTheTeamReceivesEachEquippedRelicsEffect) {
 
   FakeBattle battle;
   for (int i = 0; i < 3; ++i) {
-    battle.playerCharacters.push_back(std::make_unique<FakeHero>(Core::AttributeMap{{AttributeType::DodgeChance, 0.9f}}));
+    battle.playerCharacters.push_back(
+        std::make_unique<FakeHero>(Core::AttributeMap{{AttributeType::DodgeChance, 0.9f}}));
   }
   pm.RelicEffectInBattle(battle);
 

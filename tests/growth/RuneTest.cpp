@@ -55,11 +55,10 @@ class RuneTest : public TableOverrideTest {
   RuneManager& Runes() { return *Player().runeManager; }
   std::shared_ptr<RuneObject> Give(const RuneInfoData& data) { return Runes().GetRuneObjectByInfo(data); }
   void RecordRewardLists() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_ShowRewardList,
-                             Callback<std::vector<RewardItem>, std::string>(
-                                 this, 0, [this](const std::vector<RewardItem>& list, const std::string&) {
-                                   rewardLists.push_back(list);
-                                 }));
+    EventCenter::AddListener(
+        EGameEvent::eGameEvent_ShowRewardList,
+        Callback<std::vector<RewardItem>, std::string>(
+            this, 0, [this](const std::vector<RewardItem>& list, const std::string&) { rewardLists.push_back(list); }));
   }
   void AdvanceMinutes(double minutes) { AdvanceClockSeconds(minutes * 60.0); }
 

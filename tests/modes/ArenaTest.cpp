@@ -11,11 +11,11 @@
 #include "testsupport/CliRun.h"
 
 using namespace Vandrel::QM::Core;
-using ::testing::ElementsAre;
+using ::testing::AllOf;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::Ge;
 using ::testing::Le;
-using ::testing::AllOf;
 using Vandrel::Game::Common::EGameEvent;
 
 namespace {
@@ -93,8 +93,8 @@ TEST_F(ArenaTest, TheTopTwentyShowTheirRanksAndLowerRanksAreStretched) {
   struct Case {
     int rank, low, high;
   };
-  for (const Case c : {Case{20, 20, 20}, Case{21, 21, 24}, Case{40, 97, 100}, Case{41, 106, 120},
-                       Case{82, 721, 735}, Case{101, 1006, 1020}}) {
+  for (const Case c : {Case{20, 20, 20}, Case{21, 21, 24}, Case{40, 97, 100}, Case{41, 106, 120}, Case{82, 721, 735},
+                       Case{101, 1006, 1020}}) {
     ::Player entry;
     entry.ActualRank = c.rank;
     std::set<int> shown;
@@ -124,9 +124,9 @@ TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
     int opponents, myScore, lowId, highId;
     std::size_t offered;
   };
-  for (const Case c : {Case{100, 5000, 0, 9, 6}, Case{100, 1076, 0, 9, 6}, Case{100, 1000, 76, 85, 6},
-                       Case{100, 985, 90, 99, 6}, Case{100, 0, 90, 99, 6}, Case{8, 0, 0, 7, 6},
-                       Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, -1, 0}}) {
+  for (const Case c :
+       {Case{100, 5000, 0, 9, 6}, Case{100, 1076, 0, 9, 6}, Case{100, 1000, 76, 85, 6}, Case{100, 985, 90, 99, 6},
+        Case{100, 0, 90, 99, 6}, Case{8, 0, 0, 7, 6}, Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, -1, 0}}) {
     SimPVPManager arena = SimPVPManager::Default();
     arena.FakePlayers.resize(static_cast<std::size_t>(c.opponents));
     arena.MyScore->Score = c.myScore;
@@ -146,7 +146,7 @@ TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
 
 TEST_F(ArenaTest, AnOpponentsTeamComesFromItsLevelRowAndIsTheSameEveryTime) {
   PlayerManager& player = Player();
-  EXPECT_TRUE(player.ChallengeTargetTeam().empty());  // no challenge
+  EXPECT_TRUE(player.ChallengeTargetTeam().empty());                     // no challenge
   const std::shared_ptr<FakePlayer> opponent = Arena().FakePlayers[77];  // level 23
   player.SetChallengingPlayer(opponent);
 

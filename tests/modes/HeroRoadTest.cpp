@@ -25,12 +25,12 @@
 
 namespace fs = std::filesystem;
 using namespace Vandrel::QM::Core;
-using Vandrel::Game::Common::Callback;
-using Vandrel::Game::Common::EGameEvent;
-using Vandrel::Game::Common::EventCenter;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Pair;
+using Vandrel::Game::Common::Callback;
+using Vandrel::Game::Common::EGameEvent;
+using Vandrel::Game::Common::EventCenter;
 
 namespace Vandrel::QM::Core {
 void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.x << ", " << cell.y << ")"; }
@@ -206,8 +206,7 @@ TEST_F(HeroRoadTest, RefusedStartsChangeNothing) {
   EXPECT_FALSE(player.HeroRoadStart(choices[0], 0));
   EXPECT_FALSE(player.HeroRoadStart(choices[1] % 6 + 1, 1));  // not the offered difficulty
   EXPECT_FALSE(player.HeroRoadStart(choices[1], 3));
-  EXPECT_THAT(presentation.tips,
-              ElementsAre(NotEnoughGems(), LanguageSetting::GetString("HeroRoad_NoChoice_Tips")));
+  EXPECT_THAT(presentation.tips, ElementsAre(NotEnoughGems(), LanguageSetting::GetString("HeroRoad_NoChoice_Tips")));
   EXPECT_FALSE(player.HeroRoadHasStart());
   EXPECT_EQ(player.GemNumber(), 100);
   EXPECT_EQ(player.NowDailyHeroRoadInfo()->TodayPayToExplode, 2);
@@ -506,8 +505,8 @@ TEST_F(HeroRoadTest, ANewDayRenewsTheCountersButKeepsTheOfferedDifficulties) {
   player.CheckDailyInfo();
   const DailyHeroRoadInfo& today = *player.NowDailyHeroRoadInfo();
   EXPECT_EQ(today.DateString, "2026-01-05");
-  EXPECT_EQ(std::vector<int>({today.TodayFreeToRefresh, today.TodayPayToRefresh, today.TodayFreeToExplode,
-                              today.TodayPayToExplode}),
+  EXPECT_EQ(std::vector<int>(
+                {today.TodayFreeToRefresh, today.TodayPayToRefresh, today.TodayFreeToExplode, today.TodayPayToExplode}),
             std::vector<int>({1, 5, 1, 2}));
   EXPECT_EQ(player.HeroRoadDifficultyChoices(), choices);
   EXPECT_THAT(player.HeroRoadDifficultyChoiceUse(), ElementsAre(true, false, false));

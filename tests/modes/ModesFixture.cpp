@@ -18,7 +18,8 @@ void ModesTest::SetUp() {
 void ModesTest::Listen(EGameEvent event) {
   if (event != EGameEvent::eGameEvent_GuardModeShowChangeBuff) return FacadeTest::Listen(event);
   EventCenter::AddListener(
-      Vandrel::Game::Common::UncheckedEvent{event}, Callback<std::vector<GuardBuffInfo>>(this, event, [this](const std::vector<GuardBuffInfo>& offer) {
+      Vandrel::Game::Common::UncheckedEvent{event},
+      Callback<std::vector<GuardBuffInfo>>(this, event, [this](const std::vector<GuardBuffInfo>& offer) {
         events.push_back("GuardModeShowChangeBuff:" + std::to_string(offer.size()));
       }));
 }

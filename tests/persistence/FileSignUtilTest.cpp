@@ -103,8 +103,8 @@ TEST(SaveCryptoTest, Base64MustEncodeExactlyTheExpectedBytes) {
   ASSERT_TRUE(DecodeBase64("545CEoQZpyRC2cngxsxfXg==", 16));
   EXPECT_EQ(DecodeBase64("545CEoQZpyRC2cngxsxfXg==", 16)->front(), 0xe7);
   EXPECT_EQ(DecodeBase64("3xDFX9Q/O+M7WBMpAR8WbFqoGx3X4LfRtaeMJVxqAw4=", 32)->size(), 32u);
-  for (const char* bad : {"", "545CEoQZpyRC2cngxsxfXg=", "545CEoQZpyRC2cngxsxfXg==A", "545CEoQZpyRC2cngxsx*Xg==",
-                          "545CEoQZpyRC2cngxsxfXgAA", "========================"}) {
+  for (const char* bad : {"", "545CEoQZpyRC2cngxsxfXg=", "545CEoQZpyRC2cngxsxfXg==A",
+                          "545CEoQZpyRC2cngxsx*Xg==", "545CEoQZpyRC2cngxsxfXgAA", "========================"}) {
     EXPECT_FALSE(DecodeBase64(bad, 16)) << bad;
   }
 }

@@ -40,9 +40,7 @@ void from_json(const Json& json, Counter& c) {
 
 std::string ReadFile(const fs::path& path) { return Engine::ReadWholeFile(path.string()).value_or("(missing)"); }
 
-void WriteFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+void WriteFile(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
 std::string Decrypt(const fs::path& path) {
   const std::string content = ReadFile(path);
@@ -155,9 +153,9 @@ TEST_F(LocalUserDataAccesserTest, AnUnreadableFileIsKeptAsideUnderAFreeName) {
     EXPECT_FALSE(fs::exists(folder / "Broken.json"));
   }
   // The frozen clock reads 2026-01-05 09:00:00.
-  EXPECT_EQ(FileNames(folder), (std::set<std::string>{"Broken.json.unreadable-20260105-090000",
-                                                      "Broken.json.unreadable-20260105-090000-2",
-                                                      "Broken.json.unreadable-20260105-090000-3"}));
+  EXPECT_EQ(FileNames(folder),
+            (std::set<std::string>{"Broken.json.unreadable-20260105-090000", "Broken.json.unreadable-20260105-090000-2",
+                                   "Broken.json.unreadable-20260105-090000-3"}));
   EXPECT_EQ(ReadFile(folder / "Broken.json.unreadable-20260105-090000"), garbage);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[0].find("Broken.json.unreadable-20260105-090000"), std::string::npos) << errors[0];
@@ -170,8 +168,8 @@ TEST_F(LocalUserDataAccesserTest, ARecordThatIsNoRegularFileIsKeptAsideWithoutBl
     EXPECT_EQ(Load(key, false).padding, "untouched") << key;
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(key) + ".json")))) << key;
   }
-  EXPECT_EQ(FileNames(folder), (std::set<std::string>{"Fifo.json.unreadable-20260105-090000",
-                                                      "Zero.json.unreadable-20260105-090000"}));
+  EXPECT_EQ(FileNames(folder),
+            (std::set<std::string>{"Fifo.json.unreadable-20260105-090000", "Zero.json.unreadable-20260105-090000"}));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
 }

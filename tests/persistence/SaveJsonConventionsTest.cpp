@@ -131,10 +131,9 @@ TEST(SaveJsonConventionsTest, EveryValueKindIsWrittenInTheSaveFormAndReadsBack) 
   record.cache = 99;
 
   const std::string text = RecordJsonText(record);
-  EXPECT_EQ(text,
-            R"({"n":-12,"t":9007199254740993,"r":0.052,"i":0.30000001192092896,"d":true,"g":7,)"
-            R"("pg":{"D":1.6500001,"UR":1.0},"bn":{"-1":"minus one","3":"three"},"bt":{"a \"quoted\" key":1},)"
-            R"("v":[1.0,0.1,3e-08,1e+20],"p":{"Item1":5,"Item2":2.5},"note":null,"at":"2026-01-05T09:30:00"})");
+  EXPECT_EQ(text, R"({"n":-12,"t":9007199254740993,"r":0.052,"i":0.30000001192092896,"d":true,"g":7,)"
+                  R"("pg":{"D":1.6500001,"UR":1.0},"bn":{"-1":"minus one","3":"three"},"bt":{"a \"quoted\" key":1},)"
+                  R"("v":[1.0,0.1,3e-08,1e+20],"p":{"Item1":5,"Item2":2.5},"note":null,"at":"2026-01-05T09:30:00"})");
 
   const SampleRecord read = ReadSample(text);
   EXPECT_EQ(read.count, record.count);
@@ -201,17 +200,18 @@ TEST(SaveJsonConventionsTest, ReadingStartsFromTheConstructorAndTakesOnlyWhatThe
 // A value its field cannot hold makes the whole record unreadable (its file
 // is then kept aside), never a wrapped number or a field quietly left out.
 TEST(SaveJsonConventionsTest, AValueItsFieldCannotHoldDoesNotRead) {
-  for (const char* text :
-       {R"({"n":"3"})", R"({"n":1.5})", R"({"n":3000000000})", R"({"n":-1e300})", R"({"t":1e19})",
-        R"({"t":9223372036854775808})", R"({"r":1e39})", R"({"r":1e400})", R"({"i":-1e400})", R"({"d":1})",
-        R"({"g":2147483648})", R"({"g":"S"})", R"({"pg":{"S":"5"}})", R"({"bn":{"5":5}})", R"({"bt":[1]})",
-        R"({"v":[1,"2"]})", R"({"p":{"Item1":0.5}})", R"({"p":[0,1]})", R"({"note":5})", R"({"note":{"text":1}})",
-        R"({"at":"yesterday"})"}) {
+  for (const char* text : {R"({"n":"3"})",        R"({"n":1.5})",           R"({"n":3000000000})",
+                           R"({"n":-1e300})",     R"({"t":1e19})",          R"({"t":9223372036854775808})",
+                           R"({"r":1e39})",       R"({"r":1e400})",         R"({"i":-1e400})",
+                           R"({"d":1})",          R"({"g":2147483648})",    R"({"g":"S"})",
+                           R"({"pg":{"S":"5"}})", R"({"bn":{"5":5}})",      R"({"bt":[1]})",
+                           R"({"v":[1,"2"]})",    R"({"p":{"Item1":0.5}})", R"({"p":[0,1]})",
+                           R"({"note":5})",       R"({"note":{"text":1}})", R"({"at":"yesterday"})"}) {
     EXPECT_ANY_THROW(ReadSample(text)) << text;
   }
   // Whole numbers written as floats, and the ends of each range, still read.
-  const SampleRecord edges = ReadSample(
-      R"({"n":-2147483648,"t":9223372036854775807,"r":3.4028234e38,"i":-1.7e308,"g":5.0,"bn":{"-1":"x"}})");
+  const SampleRecord edges =
+      ReadSample(R"({"n":-2147483648,"t":9223372036854775807,"r":3.4028234e38,"i":-1.7e308,"g":5.0,"bn":{"-1":"x"}})");
   EXPECT_EQ(edges.count, INT32_MIN);
   EXPECT_EQ(edges.total, INT64_MAX);
   EXPECT_EQ(edges.grade, ItemGrade::S);

@@ -1,5 +1,3 @@
-#include "persistence/SaveWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "persistence/LocalUserDataAccesser.h"
+#include "persistence/SaveWriter.h"
 #include "testsupport/TestEnv.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "player/ItemManager.h"
 
 using namespace Vandrel::QM::Core;
+using ::testing::ElementsAre;
 using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EventCenter;
-using ::testing::ElementsAre;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "player/BaseDataManagerSave.h"
 
 using namespace Vandrel::QM::Core;
-using Vandrel::Game::Common::EGameEvent;
 using ::testing::ElementsAre;
+using Vandrel::Game::Common::EGameEvent;
 
 namespace {
 
@@ -18,8 +18,8 @@ class LevelAndCurrencyTest : public PlayerCoreTest {
 };
 
 TEST(LevelUpExpTest, MatchesTheSampleValuesExactly) {
-  const std::pair<int, int> samples[] = {{1, 50},     {2, 55},     {10, 105},     {20, 210},   {50, 850},
-                                         {70, 1570},  {71, 1795},  {80, 6170},    {90, 25150}, {99, 91125}};
+  const std::pair<int, int> samples[] = {{1, 50},    {2, 55},    {10, 105},  {20, 210},   {50, 850},
+                                         {70, 1570}, {71, 1795}, {80, 6170}, {90, 25150}, {99, 91125}};
   BaseDataManager record;
   for (const auto& [level, need] : samples) {
     record.playerLv = level;
@@ -38,8 +38,8 @@ TEST_F(LevelAndCurrencyTest, ANewGameStartsAtLevelOneWithAHundredChests) {
 }
 
 TEST_F(LevelAndCurrencyTest, ExperienceRaisesOneLevelPerRequirementWithAnEventPairEach) {
-  Record({EGameEvent::eGameEvent_PlayerLevelUp, EGameEvent::eGameEvent_PlaySound,
-          EGameEvent::eGameEvent_PlayerExpChange});
+  Record(
+      {EGameEvent::eGameEvent_PlayerLevelUp, EGameEvent::eGameEvent_PlaySound, EGameEvent::eGameEvent_PlayerExpChange});
   Player().AddExp(110);  // 110 >= 50 -> level 2 with 60; 60 >= 55 -> level 3 with 5
   EXPECT_EQ(Player().PlayerLv(), 3);
   EXPECT_EQ(Player().PlayerExp(), 5);
@@ -131,14 +131,22 @@ TEST_F(LevelAndCurrencyTest, PriceUnitsOfMaterials) {
     int quantity;
   };
   const Case cases[] = {
-      {1, MaterialItemType::Coin, 800},          {10, MaterialItemType::Coin, 800},
-      {11, MaterialItemType::Coin, 1600},        {100, MaterialItemType::Coin, 8000},
-      {50, MaterialItemType::Gem, 80},           {1, MaterialItemType::Chest, 100},
-      {1, MaterialItemType::AncientEssence, 100}, {1, MaterialItemType::Booster, 4},
-      {1, MaterialItemType::SecretStoneA, 4},    {1, MaterialItemType::JewelKey, 2},
-      {1, MaterialItemType::SecretStoneSS, 2},   {1, MaterialItemType::AncientDebris, 5},
-      {1, MaterialItemType::HeroProofSSR, 5},    {1, MaterialItemType::HeroProofB, 20},
-      {1, MaterialItemType::HeroProofS, 10},     {1, MaterialItemType::ArenaEntry, 0},
+      {1, MaterialItemType::Coin, 800},
+      {10, MaterialItemType::Coin, 800},
+      {11, MaterialItemType::Coin, 1600},
+      {100, MaterialItemType::Coin, 8000},
+      {50, MaterialItemType::Gem, 80},
+      {1, MaterialItemType::Chest, 100},
+      {1, MaterialItemType::AncientEssence, 100},
+      {1, MaterialItemType::Booster, 4},
+      {1, MaterialItemType::SecretStoneA, 4},
+      {1, MaterialItemType::JewelKey, 2},
+      {1, MaterialItemType::SecretStoneSS, 2},
+      {1, MaterialItemType::AncientDebris, 5},
+      {1, MaterialItemType::HeroProofSSR, 5},
+      {1, MaterialItemType::HeroProofB, 20},
+      {1, MaterialItemType::HeroProofS, 10},
+      {1, MaterialItemType::ArenaEntry, 0},
   };
   for (const Case& c : cases) {
     Base().playerLv = c.level;

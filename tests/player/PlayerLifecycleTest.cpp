@@ -29,10 +29,10 @@ using Vandrel::Game::Common::EventCenter;
 
 namespace {
 
-constexpr EGameEvent kFacadeEvents[] = {
-    EGameEvent::eGameEvent_ChapterModeLevelPassed, EGameEvent::eGameEvent_EliteModeLevelPassed,
-    EGameEvent::eGameEvent_GuardModeLevelPassed, EGameEvent::eGameEvent_HeroModeRoomClear,
-    EGameEvent::eGameEvent_EquipChange};
+constexpr EGameEvent kFacadeEvents[] = {EGameEvent::eGameEvent_ChapterModeLevelPassed,
+                                        EGameEvent::eGameEvent_EliteModeLevelPassed,
+                                        EGameEvent::eGameEvent_GuardModeLevelPassed,
+                                        EGameEvent::eGameEvent_HeroModeRoomClear, EGameEvent::eGameEvent_EquipChange};
 
 class PlayerLifecycleTest : public TestEnv {
  protected:
@@ -62,8 +62,7 @@ class PlayerLifecycleTest : public TestEnv {
 
   // A folder where the level record's temporary file goes makes its writes fail.
   fs::path BlockLevelRecordWrite() const {
-    const fs::path blocker =
-        RecordFile(BaseDataManager::UserDataKey).string() + ".tmp-" + std::to_string(::getpid());
+    const fs::path blocker = RecordFile(BaseDataManager::UserDataKey).string() + ".tmp-" + std::to_string(::getpid());
     fs::create_directory(blocker);
     return blocker;
   }

@@ -7,9 +7,9 @@
 #include "player/BaseDataManagerSave.h"
 
 using namespace Vandrel::QM::Core;
-using Vandrel::Game::Common::EGameEvent;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vandrel::Game::Common::EGameEvent;
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "support/LanguageSetting.h"
 
 using namespace Vandrel::QM::Core;
-using Vandrel::Game::Common::EGameEvent;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vandrel::Game::Common::EGameEvent;
 using Range = TreasureManager::GradeRange;
 
 namespace {

@@ -38,8 +38,8 @@ TEST_F(ClientStopTest, StopSignalsEndTheGameThroughItsSave) {
     // Sent once the game holds its folder, so its handlers are in place.
     const CliRun run = RunCommand(CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1000000000 --data-dir " +
                                   data + " & pid=$!; until [ \"$(cat " + data +
-                                  "/chestbound.lock 2>/dev/null)\" = \"$pid\" ]; do sleep 0.02; done; kill -" +
-                                  signal + " $pid; wait $pid");
+                                  "/chestbound.lock 2>/dev/null)\" = \"$pid\" ]; do sleep 0.02; done; kill -" + signal +
+                                  " $pid; wait $pid");
     EXPECT_EQ(run.exitCode, 0) << signal << "\n" << run.err;
     EXPECT_EQ(run.err, "") << signal;
   }
@@ -49,11 +49,10 @@ TEST_F(ClientStopTest, ALastSaveThatFailsIsExitOneWithALine) {
   // No room to write a new player's records: the save fails instead of the
   // process dying of SIGXFSZ. Its stderr goes into the pipe of stdout, which
   // the limit does not cover.
-  const CliRun run = RunCommand("(ulimit -f 0; exec " CHESTBOUND_BINARY_DIR
-                                "/chestbound --headless --frames 1 --data-dir " +
-                                data + "/new 2>&1)");
+  const CliRun run =
+      RunCommand("(ulimit -f 0; exec " CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 1 --data-dir " + data +
+                 "/new 2>&1)");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("chestbound: the last save failed, the previous save is kept:"), std::string::npos)
-      << run.out;
+  EXPECT_NE(run.out.find("chestbound: the last save failed, the previous save is kept:"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("File too large"), std::string::npos) << run.out;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLog.h"
 #include "engine/FileUtil.h"
+#include "engine/GameLog.h"
 #include "persistence/LocalUserDataAccesser.h"
 #include "persistence/SaveCrypto.h"
 #include "player/PlayerManager.h"
@@ -127,8 +127,9 @@ TEST_F(SecretsAndFilesTest, TheToolsNeverPrintTheKeyNorTheIv) {
     ExpectNoSecretIn(run.out);
     ExpectNoSecretIn(run.err);
   }
-  const CliRun wrongKey = RunCommand(std::string(kSaveKeyVariable) + "=" + std::string(kOtherKey).substr(0, 40) + " " +
-                                     CHESTBOUND_BINARY_DIR "/chestbound-cli save show " + folder + "/UserData/Server_1");
+  const CliRun wrongKey =
+      RunCommand(std::string(kSaveKeyVariable) + "=" + std::string(kOtherKey).substr(0, 40) + " " +
+                 CHESTBOUND_BINARY_DIR "/chestbound-cli save show " + folder + "/UserData/Server_1");
   EXPECT_NE(wrongKey.exitCode, 0);
   EXPECT_NE(wrongKey.err.find(kSaveKeyVariable), std::string::npos) << wrongKey.err;
   ExpectNoSecretIn(wrongKey.err);
@@ -144,9 +145,8 @@ TEST_F(SecretsAndFilesTest, NothingIsWrittenOutsideTheDataFolder) {
   fs::create_directories(home);
   const std::string script = dataDir + "/script.txt";
   std::ofstream(script) << "frames 5\nclick 270 480\nframes 5\nquit\n";
-  const std::string environment =
-      "cd " + work + " && HOME=" + home + " XDG_DATA_HOME=" + home + "/share XDG_CONFIG_HOME=" + home +
-      "/config SDL_AUDIODRIVER=dummy ";
+  const std::string environment = "cd " + work + " && HOME=" + home + " XDG_DATA_HOME=" + home +
+                                  "/share XDG_CONFIG_HOME=" + home + "/config SDL_AUDIODRIVER=dummy ";
   const std::string runs[] = {
       environment + CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 30 --data-dir " + data,
       environment + "CHESTBOUND_DATA_DIR=" + data + " " CHESTBOUND_BINARY_DIR "/chestbound --headless --frames 30",

@@ -119,12 +119,14 @@ TEST_F(BadgeScreenTest, TheDetailOffersTheOneActionOfTheBadgesState) {
     const BadgeItem& badge = Badge(AttributeType::Health);
     EXPECT_EQ(detail.actionText, c.label);
     EXPECT_EQ(detail.priceMaterial, c.material);
-    EXPECT_EQ(detail.priceIconPath, "Textures/Icon/Material/Icon_" + std::string(Vandrel::QM::Core::EnumName(c.material)));
+    EXPECT_EQ(detail.priceIconPath,
+              "Textures/Icon/Material/Icon_" + std::string(Vandrel::QM::Core::EnumName(c.material)));
     const int price = !c.unlocked ? badge.UnlockCost : c.label == "Upgrade" ? badge.OrderCost : badge.GradeUpgradeCost;
     EXPECT_EQ(detail.priceText, std::to_string(price));
     EXPECT_EQ(detail.progressText, c.progress);
     EXPECT_TRUE(detail.nextShown);
-    EXPECT_EQ(detail.currentValue.valueText, std::to_string(Vandrel::QM::Core::GameUtil::GetIntNum(badge.PropertyValue())));
+    EXPECT_EQ(detail.currentValue.valueText,
+              std::to_string(Vandrel::QM::Core::GameUtil::GetIntNum(badge.PropertyValue())));
   }
 }
 

@@ -185,9 +185,9 @@ TEST_F(BattleScreenTest, EffectsLastTheirDurationsAndMissilesKnowTheirTargets) {
     for (const BattleScreen::Effect& e : screen->effects) list.push_back(e.vfx);
     return list;
   };
-  ASSERT_EQ(shown(), (std::vector<BattleVFX>{BattleVFX::Damaged_NormalAttack, BattleVFX::Debuffed_Stun,
-                                             BattleVFX::SkillRelease_HunterClassSkill,
-                                             BattleVFX::AbilityTrigged_Crit}));
+  ASSERT_EQ(shown(),
+            (std::vector<BattleVFX>{BattleVFX::Damaged_NormalAttack, BattleVFX::Debuffed_Stun,
+                                    BattleVFX::SkillRelease_HunterClassSkill, BattleVFX::AbilityTrigged_Crit}));
   const BattleScreen::Effect& missiles = *std::next(screen->effects.begin(), 2);
   EXPECT_EQ(screen->cards[static_cast<std::size_t>(missiles.card)].combatant, &FirstHero());
   ASSERT_EQ(missiles.targets.size(), 2u);
@@ -262,7 +262,8 @@ TEST_F(BattleScreenTest, AChapterBattleAtTripleSpeedIsTheSameFightInAThirdOfTheF
     screen->Show(BattleMode::ChapterMode);
     player->addTime = 0;
     Fight f;
-    for (; f.frames < 20000 && !screen->director.battleResult.isShown; ++f.frames) FrameDriver::AdvanceFrame(FrameTicks);
+    for (; f.frames < 20000 && !screen->director.battleResult.isShown; ++f.frames)
+      FrameDriver::AdvanceFrame(FrameTicks);
     f.autosaveClock = player->addTime;
     f.log = log.ToText();
     f.outcome = screen->director.shownOutcome;

@@ -41,13 +41,15 @@ class BattleScreensTest : public TestEnv {
   }
 
   static HeroAttributes Hero(ItemType type, float health, float attack) {
-    return HeroAttributes(type, ItemGrade::S,
-                          {{AttributeType::Health, health}, {AttributeType::Attack, attack}, {AttributeType::Defense, 0}});
+    return HeroAttributes(
+        type, ItemGrade::S,
+        {{AttributeType::Health, health}, {AttributeType::Attack, attack}, {AttributeType::Defense, 0}});
   }
   // A combatant that releases nothing.
   static HeroAttributes Dummy(ItemType type = ItemType::Paladin) {
     HeroAttributes ha = Hero(type, 1e6f, 0.0f);
-    for (const SkillType skill : {SkillType::NormalAttack, Vandrel::QM::Core::ItemHelper::GetSkillTypeWithHeroType(type)}) {
+    for (const SkillType skill :
+         {SkillType::NormalAttack, Vandrel::QM::Core::ItemHelper::GetSkillTypeWithHeroType(type)}) {
       auto copy = std::make_shared<Vandrel::QM::Core::Skill>(*ha.GetSkill(skill));
       copy->cdTime = Never;
       ha.allSkills[skill] = copy;

@@ -38,8 +38,8 @@ TEST_F(TipsTest, ThreeTipsStackNewestLowestAndEachLeavesThreeSecondsAfterItsCrea
   const std::vector<std::string> order{tips.messages[0]->text, tips.messages[1]->text, tips.messages[2]->text};
   EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first"}));
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_FLOAT_EQ(tips.messages[i]->Height(), (TipsUIControl::SpawnDistance + static_cast<float>(i)) *
-                                                    TipsUIControl::MessageDistance);
+    EXPECT_FLOAT_EQ(tips.messages[i]->Height(),
+                    (TipsUIControl::SpawnDistance + static_cast<float>(i)) * TipsUIControl::MessageDistance);
   }
   EXPECT_EQ(device->audio.log.back(), "play 5");  // each tip sounds CantBuy
 
@@ -116,11 +116,13 @@ TEST_F(DialogTest, EachButtonDestroysTheDialogFirstThenRunsItsActionOnce) {
 }
 
 TEST_F(DialogTest, PurchaseConfirmationShowsPriceAndCurrencyIconOnTheConfirmButton) {
-  const ComfirmUIControl coins("Buy?", MaterialItemType::Coin, 250, [] {}, nullptr);
+  const ComfirmUIControl coins(
+      "Buy?", MaterialItemType::Coin, 250, [] {}, nullptr);
   EXPECT_TRUE(coins.isPurchase);
   EXPECT_EQ(coins.priceText, "250");
   EXPECT_EQ(coins.currencyIcon, "Textures/Items/Icon_Gold");
-  const ComfirmUIControl gems("Buy?", MaterialItemType::Gem, 30, [] {}, [] {});
+  const ComfirmUIControl gems(
+      "Buy?", MaterialItemType::Gem, 30, [] {}, [] {});
   EXPECT_EQ(gems.currencyIcon, "Textures/Items/Icon_Gem");
   EXPECT_TRUE(gems.cancelVisible);
 }

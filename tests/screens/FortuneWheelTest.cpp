@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,8 +151,7 @@ TEST_F(FortuneWheelTest, TheFreeLabelCountsTodaysFreeRollsThenTheStonePriceShows
   wheel->RollBtnClick();
   wheel->ChangeToSpecialRoll();
   wheel->RollBtnClick();
-  EXPECT_EQ(presentation.tips,
-            (std::vector<std::string>{"Not enough Secret Stone A!", "Not enough Secret Stone SS!"}));
+  EXPECT_EQ(presentation.tips, (std::vector<std::string>{"Not enough Secret Stone A!", "Not enough Secret Stone SS!"}));
   EXPECT_FALSE(wheel->isRolling);
   EXPECT_EQ(player->RelicRollCount(), 3);
 }

@@ -78,7 +78,8 @@ TEST_F(HeroRoadScreenTest, APlayedChoiceIsMarkedSkippedAndIgnored) {
   screen->Redraw();
   for (const auto& slot : screen->difficultySlots) EXPECT_FALSE(slot.selectedShown);
   screen->OnStartBtnClick();
-  EXPECT_EQ(Tips(), std::vector<std::string>{"This difficulty has already been played. Choose another one or refresh."});
+  EXPECT_EQ(Tips(),
+            std::vector<std::string>{"This difficulty has already been played. Choose another one or refresh."});
   EXPECT_FALSE(player->HeroRoadHasStart());
 }
 

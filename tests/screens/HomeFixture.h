@@ -32,8 +32,7 @@ class HomeTest : public ScreensTest {
     player = std::make_unique<PlayerManager>();
     popups = std::make_unique<UIPopups>();
     Vandrel::Game::Common::EventCenter::AddListener(
-        EGameEvent::eGameEvent_PlaySound,
-        Vandrel::Game::Common::Callback<AudioType>(this, 1, [this](AudioType audio) {
+        EGameEvent::eGameEvent_PlaySound, Vandrel::Game::Common::Callback<AudioType>(this, 1, [this](AudioType audio) {
           sounds.push_back(std::string(Vandrel::QM::Core::EnumName(audio)));
         }));
   }

@@ -5,11 +5,11 @@
 #include "player/BaseDataManager.h"
 #include "screens/guide/GuidePanel.h"
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Vandrel::Game::Common::EventCenter;
 using Vandrel::QM::Core::ContrastType;
 using Vandrel::QM::Core::GameUtil;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -443,9 +443,8 @@ TEST_F(HomeScreenTest, AHeroSlotOpensTheDetailOfItsItem) {
 
   auto item = Hero(ItemType::Mage, ItemGrade::SSR, 10, 20, 30);
   item->heroAttributes->lv = 12;
-  item->heroAttributes->specialAttributes = {{AttributeType::CritChance, 0.05f},
-                                             {AttributeType::DodgeChance, 0.125f},
-                                             {AttributeType::StunChance, 0.2f}};
+  item->heroAttributes->specialAttributes = {
+      {AttributeType::CritChance, 0.05f}, {AttributeType::DodgeChance, 0.125f}, {AttributeType::StunChance, 0.2f}};
   player->EquipItem(item);
   EXPECT_EQ(mage.lvText, "Lv.12");
   mage.OnClick();

@@ -218,10 +218,10 @@ TEST(SnapRules, TheNearestPlaceInHalfRangeIsCurrentAndHoldsTheObjectWhenFreeAndN
       {1.25f, 1.0f, &left, true},     // 25 px from left, 55 px from right: only left in half range (50 px)
       {1.42f, 1.0f, &right, true},    // both in half range: the nearer
       {1.45f, 1.6f, nullptr, false},  // 60 px below: out of every half range
-      {1.0f, 1.0f, &left, true},     // "other" shares the spot but not the tag
-      {3.0f, 1.2f, &taken, false},   // current, but taken
-      {7.5f, 6.0f, &wide, false},    // current, but 150 px away: beyond the threshold
-      {6.5f, 6.5f, &wide, true},     // 71 px away
+      {1.0f, 1.0f, &left, true},      // "other" shares the spot but not the tag
+      {3.0f, 1.2f, &taken, false},    // current, but taken
+      {7.5f, 6.0f, &wide, false},     // current, but 150 px away: beyond the threshold
+      {6.5f, 6.5f, &wide, true},      // 71 px away
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));

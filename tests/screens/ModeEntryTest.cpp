@@ -193,13 +193,14 @@ class GuardScreenTest : public ModeEntryTest {
   void SetUp() override {
     ModeEntryTest::SetUp();
     SetPlayerLevel(30);
-    EventCenter::AddListener(EGameEvent::eGameEvent_ShowComfirmUI,
-                             Actions(this, 1, [this](const std::string& text, const std::function<void()>& yes,
-                                                     const std::function<void()>& no) {
-                               dialogs.push_back(text);
-                               onConfirm = yes;
-                               onCancel = no;
-                             }));
+    EventCenter::AddListener(
+        EGameEvent::eGameEvent_ShowComfirmUI,
+        Actions(this, 1,
+                [this](const std::string& text, const std::function<void()>& yes, const std::function<void()>& no) {
+                  dialogs.push_back(text);
+                  onConfirm = yes;
+                  onCancel = no;
+                }));
   }
   void PassLevel() { EventCenter::Broadcast(EGameEvent::eGameEvent_GuardModeLevelPassed); }
 
@@ -266,7 +267,8 @@ TEST_F(GuardScreenTest, AWonLevelOffersThreeBuffsToChooseFrom) {
   }
   EXPECT_EQ(screen.buffItems[0].picturePath,
             "Textures/UI/BuffLogo/Buff_" + Vandrel::QM::Core::EnumText(offer[0].AttributeType));
-  EXPECT_EQ(screen.buffItems[0].framePath, "Textures/UI/ItemGrade_" + Vandrel::QM::Core::EnumText(offer[0].ItemGradeType));
+  EXPECT_EQ(screen.buffItems[0].framePath,
+            "Textures/UI/ItemGrade_" + Vandrel::QM::Core::EnumText(offer[0].ItemGradeType));
 
   screen.buffItems[2].OnClick();
   EXPECT_EQ(screen.buffIndex, 2);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,8 +66,8 @@ TEST_F(RelicScreenTest, TheListShowsEquippedThenUnlockedRelicsThenByGradeWithThe
   ASSERT_EQ(panel->relicIcons.size(), player->AllRelics().size());
   const std::vector<RelicType> order = Order();
   EXPECT_EQ(std::vector<RelicType>(order.begin(), order.begin() + 6),
-            (std::vector<RelicType>{RelicType::RelicS_1, RelicType::RelicA_2, RelicType::RelicUR_1,
-                                    RelicType::RelicA_1, RelicType::RelicA_3, RelicType::RelicA_4}));
+            (std::vector<RelicType>{RelicType::RelicS_1, RelicType::RelicA_2, RelicType::RelicUR_1, RelicType::RelicA_1,
+                                    RelicType::RelicA_3, RelicType::RelicA_4}));
 
   const RelicIconSlot& equipped = Icon(RelicType::RelicS_1);
   EXPECT_TRUE(equipped.isEquipped);
@@ -205,8 +205,8 @@ TEST_F(RelicScreenTest, LockedSlotsAreBoughtInOrderThroughAConfirmationThatCharg
   EventCenter::AddListener(
       EGameEvent::eGameEvent_ShowBuyComfirmUI,
       Vandrel::Game::Common::Callback<std::string, MaterialItemType, int, Confirm, Confirm>(
-          this, 3, [&](const std::string& text, MaterialItemType currency, int price, const Confirm& onConfirm,
-                       const Confirm&) {
+          this, 3,
+          [&](const std::string& text, MaterialItemType currency, int price, const Confirm& onConfirm, const Confirm&) {
             EXPECT_EQ(currency, MaterialItemType::Gem);
             asked.emplace_back(text, price);
             confirm = onConfirm;

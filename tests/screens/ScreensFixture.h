@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "player/PlayerManager.h"
 #include "support/LanguageSetting.h"
-#include "testsupport/TestEnv.h"
 #include "support/UserDataManage.h"
+#include "testsupport/TestEnv.h"
 
 // Records what the game asks of the speakers.
 class RecordingAudio final : public Engine::IAudioOutput {

@@ -2,9 +2,9 @@
 #include "screens/TreasureUpgradeUIControl.h"
 #include "screens/guide/GuidePanel.h"
 
-using Vandrel::Game::Common::EventCenter;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vandrel::Game::Common::EventCenter;
 
 namespace {
 

@@ -87,12 +87,10 @@ std::vector<Damage> Damages() {
   damages.push_back({"truncated to half", [](const std::string& file, const std::string&) {
                        return file.substr(0, file.size() / 32 * 16);
                      }});
-  damages.push_back({"last byte cut off", [](const std::string& file, const std::string&) {
-                       return file.substr(0, file.size() - 1);
-                     }});
-  damages.push_back({"last block cut off", [](const std::string& file, const std::string&) {
-                       return file.substr(0, file.size() - 16);
-                     }});
+  damages.push_back({"last byte cut off",
+                     [](const std::string& file, const std::string&) { return file.substr(0, file.size() - 1); }});
+  damages.push_back({"last block cut off",
+                     [](const std::string& file, const std::string&) { return file.substr(0, file.size() - 16); }});
   for (const double at : {0.0, 0.5, 1.0}) {
     damages.push_back({"byte flipped at " + std::to_string(static_cast<int>(at * 100)) + "%",
                        [at](std::string file, const std::string&) {
@@ -101,7 +99,8 @@ std::vector<Damage> Damages() {
                        }});
   }
   damages.push_back({"zero length", [](const std::string&, const std::string&) { return std::string(); }});
-  damages.push_back({"wrong key", [](const std::string&, const std::string& text) { return EncryptWithAnotherKey(text); }});
+  damages.push_back(
+      {"wrong key", [](const std::string&, const std::string& text) { return EncryptWithAnotherKey(text); }});
   damages.push_back({"a list instead of an object",
                      [](const std::string&, const std::string& text) { return Encrypt("[" + text + "]"); }});
   damages.push_back({"strings where numbers belong", [](const std::string&, const std::string& text) {
@@ -114,9 +113,11 @@ std::vector<Damage> Damages() {
                        return Encrypt(WithFirstNonTextMember(text, huge));
                      }});
   damages.push_back({"nesting 10,000 deep", [](const std::string&, const std::string& text) {
-                       return Encrypt(WithFirstNonTextMember(text, std::string(10'000, '[') + std::string(10'000, ']')));
+                       return Encrypt(
+                           WithFirstNonTextMember(text, std::string(10'000, '[') + std::string(10'000, ']')));
                      }});
-  damages.push_back({"plain JSON of a list", [](const std::string&, const std::string& text) { return "[" + text + "]"; }});
+  damages.push_back(
+      {"plain JSON of a list", [](const std::string&, const std::string& text) { return "[" + text + "]"; }});
   return damages;
 }
 
@@ -215,7 +216,8 @@ TEST_F(CorruptionTest, ADamagedRecordIsKeptAsideAndStartsFromItsDefaultAndTheOth
           EXPECT_EQ(files.at(kept), damaged) << "the damaged file is kept as it was";
           EXPECT_FALSE(errors.empty()) << "the loss is logged";
         }
-        EXPECT_EQ(Outline(RecordText(record.key)), Outline(record.defaultText())) << "the record starts from its default";
+        EXPECT_EQ(Outline(RecordText(record.key)), Outline(record.defaultText()))
+            << "the record starts from its default";
       }
       ++tried;
     }
@@ -264,9 +266,8 @@ TEST_F(CorruptionTest, OddValuesTheRangesAllowDoNotCrashTheGameNorLoseOtherRecor
          const bool unlocked = p.UnlockRelic(unknown);
          const bool upgraded = p.UpgradgeRelic(unknown);
          p.EquipRelic(unknown, 0);
-         return fmt::format("kept among {} relics; unlock {}, upgrade {}, equip ran",
-                            p.relicManager->Relics.size(), unlocked ? "done" : "refused",
-                            upgraded ? "done" : "refused");
+         return fmt::format("kept among {} relics; unlock {}, upgrade {}, equip ran", p.relicManager->Relics.size(),
+                            unlocked ? "done" : "refused", upgraded ? "done" : "refused");
        }},
   };
   for (const Case& c : cases) {

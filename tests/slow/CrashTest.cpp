@@ -141,7 +141,8 @@ TEST_F(CrashTest, EveryRecordReadsAsThePreviousOrTheNewSaveAfterEachKill) {
       ASSERT_TRUE(player.IsLive());
     }
     ASSERT_EQ(errors, std::vector<std::string>{}) << "kill " << kill;
-    ASSERT_EQ(StrayFiles(Files()), std::vector<std::string>{}) << "kill " << kill << ": the game removed the temporary files";
+    ASSERT_EQ(StrayFiles(Files()), std::vector<std::string>{})
+        << "kill " << kill << ": the game removed the temporary files";
     SyncTraceWithFiles();
   }
   // The kills must have hit saves in progress, or the test proves nothing.

@@ -108,8 +108,7 @@ class SaveFaultTest : public TestEnv {
  protected:
   void SetUp() override {
     TestEnv::SetUp();
-    const CliRun made =
-        RunCli("dev late-game --data-dir " + dataDir + " --seed 5 --time '2026-01-05 09:00:00'");
+    const CliRun made = RunCli("dev late-game --data-dir " + dataDir + " --seed 5 --time '2026-01-05 09:00:00'");
     ASSERT_EQ(made.exitCode, 0) << made.err;
     GameLog::SetEnabled(true);
     GameLog::SetSink([this](GameLog::Level level, std::string_view line) {

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/Engine.h"
-#include "testsupport/TestEnv.h"
 #include "support/UserDataManage.h"
+#include "testsupport/TestEnv.h"
 
 namespace {
 
@@ -69,15 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple("zh-Hant-CN", Localize::TraditionalChinese),
                       std::make_tuple("zh_TW.UTF-8", Localize::TraditionalChinese),
                       std::make_tuple("ChineseTraditional", Localize::TraditionalChinese),
-                      std::make_tuple("zh_CN", Localize::Chinese),
-                      std::make_tuple("zh", Localize::Chinese),
-                      std::make_tuple("zh-Hans-HK", Localize::Chinese),
-                      std::make_tuple("zh_SG", Localize::Chinese),
+                      std::make_tuple("zh_CN", Localize::Chinese), std::make_tuple("zh", Localize::Chinese),
+                      std::make_tuple("zh-Hans-HK", Localize::Chinese), std::make_tuple("zh_SG", Localize::Chinese),
                       std::make_tuple("ChineseSimplified", Localize::Chinese),
-                      std::make_tuple("en_US", Localize::English),
-                      std::make_tuple("en", Localize::English),
-                      std::make_tuple("fr_FR", Localize::English),
-                      std::make_tuple("ja_JP", Localize::English),
+                      std::make_tuple("en_US", Localize::English), std::make_tuple("en", Localize::English),
+                      std::make_tuple("fr_FR", Localize::English), std::make_tuple("ja_JP", Localize::English),
                       std::make_tuple("", Localize::English)));
 
 TEST_F(UserDataManageTest, LaterStartsKeepTheStoredLanguageWhateverTheDeviceSays) {

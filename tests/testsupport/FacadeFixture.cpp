@@ -14,9 +14,7 @@ using Vandrel::Game::Common::EGameEvent;
 using Vandrel::Game::Common::EGameEventName;
 using Vandrel::Game::Common::EventCenter;
 
-std::string RecordedName(EGameEvent event) {
-  return EGameEventName(event).substr(std::string("eGameEvent_").size());
-}
+std::string RecordedName(EGameEvent event) { return EGameEventName(event).substr(std::string("eGameEvent_").size()); }
 
 void FacadeTest::SetUp() {
   TestEnv::SetUp();

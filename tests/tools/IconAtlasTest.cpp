@@ -60,7 +60,8 @@ TEST_F(IconAtlasTest, EveryIconTheTableNamesIsOneCellInNameOrder) {
   EXPECT_NE(svg.find(R"(<svg x="0" y="0" width="128" height="128" viewBox="0 0 24 24"><path d="M2 2h5"></path></svg>)"),
             std::string::npos)
       << svg;
-  EXPECT_NE(svg.find(R"(<svg x="128" y="0" width="128" height="128" viewBox="0 0 512 512">)"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(R"(<svg x="128" y="0" width="128" height="128" viewBox="0 0 512 512">)"), std::string::npos)
+      << svg;
   EXPECT_EQ(svg.find("M0 0"), std::string::npos) << "an icon no row names";
 }
 

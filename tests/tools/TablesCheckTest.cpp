@@ -78,7 +78,8 @@ TEST_F(TablesCheckTest, MissingRowColumnOrBadCellIsNamed) {
   for (const char* line : {
            "Config/TreasureAttributes/Attributes_TreasureAttributes, row \"17\": no such row\n",
            "Config/Skills/Attributes_Skills, row \"MageClassSkill\", column \"cdTime\": no such column\n",
-           "Config/HeroBaseAttributes/Attributes_HeroBaseAttributes, row \"3\", column \"Health\": '1.5,' is not a float\n",
+           "Config/HeroBaseAttributes/Attributes_HeroBaseAttributes, row \"3\", column \"Health\": '1.5,' is not a "
+           "float\n",
        }) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
   }
@@ -89,9 +90,7 @@ TEST_F(TablesCheckTest, ValuesThatWouldStallOrMisleadTheRulesAreNamed) {
     t["PriestClassSkill"]["cdTime"] = "0";
     t["WarlockClassSkill"]["parameters"] = "0.5,5";
   });
-  EditTable("Config/TreasureAttributes/Attributes_TreasureAttributes", [](Json& t) {
-    t["2"]["Grade_1"] = "0.251";
-  });
+  EditTable("Config/TreasureAttributes/Attributes_TreasureAttributes", [](Json& t) { t["2"]["Grade_1"] = "0.251"; });
   EditTable("Config/Levels/Attributes_Levels_HeroMode",
             [](Json& t) { t["4"]["hiddenCellWeights"] = "randomRewards:3,treasure:3,eliteFight:4"; });
   EditTable("Config/Missions/Attributes_Missions", [](Json& t) {

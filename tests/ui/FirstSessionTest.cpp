@@ -47,8 +47,7 @@ class FirstSessionScript {
   }
   // Every open tab of the bottom bar has its content, laid out without a fault.
   FirstSessionScript& Tabs(const std::string& shot, bool adventureOpen) {
-    std::vector<std::pair<std::string, std::string>> tabs{{"Arena", "Arena Tickets"},
-                                                          {"Explore", "Rune Exploration"}};
+    std::vector<std::pair<std::string, std::string>> tabs{{"Arena", "Arena Tickets"}, {"Explore", "Rune Exploration"}};
     if (adventureOpen) tabs.emplace_back("Adventure", "Chapter");
     for (const auto& [tab, content] : tabs) {
       Line("click-text " + tab).Line("wait 0.5").Line("expect-text " + content);

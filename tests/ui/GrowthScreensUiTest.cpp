@@ -20,8 +20,7 @@ class GrowthScreensUiTest : public UiScriptTest {
   void SetUp() override {
     UiScriptTest::SetUp();
     prepared = dir + "/prepared";
-    const CliRun made =
-        RunCli("dev late-game --data-dir " + prepared + " --seed 1 --time \"2026-01-05 09:00:00\"");
+    const CliRun made = RunCli("dev late-game --data-dir " + prepared + " --seed 1 --time \"2026-01-05 09:00:00\"");
     ASSERT_EQ(made.exitCode, 0) << made.err;
   }
 

@@ -109,8 +109,8 @@ class GuidePanel {
   static int SequenceStartStep(int step);
 
   std::vector<std::string> pendingTargets_;
-  int tipStep_ = 0;                // the step whose tip text shows
-  int spotlightStep_ = 0;          // the step at which the spotlight came to its control
-  int framesWithoutTarget_ = 0;    // frames since the last step began without a control asking
+  int tipStep_ = 0;              // the step whose tip text shows
+  int spotlightStep_ = 0;        // the step at which the spotlight came to its control
+  int framesWithoutTarget_ = 0;  // frames since the last step began without a control asking
   Engine::ScopedTimers timers_;
 };
