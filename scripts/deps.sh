@@ -9,7 +9,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libimgui-dev nlohmann-json3-dev 
 for kind in "$@"; do
   case "$kind" in
     build) ;;
-    test) packages+=(libgtest-dev libgmock-dev xvfb xauth time python3) ;;
+    test) packages+=(libgtest-dev libgmock-dev xvfb xauth time python3 clang-format-14) ;;
     bench) packages+=(libbenchmark-dev time python3) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "usage: $0 [build|test|bench|fuzz]..." >&2; exit 2 ;;
