@@ -357,10 +357,11 @@ void HomeUIControl::OnPlayerLevelUp() {
 }
 
 void HomeUIControl::OnFunctionBtnClick(int index) {
+  if (index < 0 || index >= FunctionCount) return;  // no such function: the bar stays as it is
   equipmentViewShown = index == EquipmentFunctionIndex;
   if (activeFunctionIndex >= 0) {
     if (activeFunctionIndex != EquipmentFunctionIndex) functionNodeShown[Checked::ToSize(activeFunctionIndex)] = false;
-    if (index >= 0 && index < FunctionCount) functionNodeShown[Checked::ToSize(index)] = true;
+    functionNodeShown[Checked::ToSize(index)] = true;
   }
   activeFunctionIndex = index;
 }

@@ -415,6 +415,14 @@ TEST_F(HomeScreenTest, TheBottomBarSwitchesFunctionsAndRefusesLockedOnes) {
   heroes.OnClick();
   EXPECT_TRUE(home.equipmentViewShown);
   EXPECT_FALSE(home.functionNodeShown[3]);
+
+  for (int index : {-1, HomeUIControl::FunctionCount, 7}) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_OnFunctionBtnClick, index);
+    EXPECT_EQ(home.activeFunctionIndex, HomeUIControl::EquipmentFunctionIndex) << index;
+    EXPECT_TRUE(home.equipmentViewShown) << index;
+  }
+  adventure.OnClick();
+  EXPECT_TRUE(home.functionNodeShown[3]);
 }
 
 TEST_F(HomeScreenTest, FeatureTilesOpenTheirScreensFromTheirLevels) {
