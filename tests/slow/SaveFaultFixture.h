@@ -119,13 +119,7 @@ class SaveFaultTest : public TestEnv {
   fs::path Folder() const { return fs::path(dataDir) / "UserData" / "Server_1"; }
 
   // Every file of the save folder with its content.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(Folder())) {
-      files[entry.path().filename().string()] = Engine::ReadWholeFile(entry.path().string()).value_or("(unreadable)");
-    }
-    return files;
-  }
+  std::map<std::string, std::string> Files() const { return FolderFiles(Folder()); }
 
   // Names of files that are neither a record nor the expected set.
   static std::vector<std::string> StrayFiles(const std::map<std::string, std::string>& files) {

@@ -4,12 +4,21 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/FileUtil.h"
 #include "engine/GameLog.h"
 
 std::string MakeTempDir(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   return pattern;
+}
+
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = Engine::ReadWholeFile(entry.path().string()).value_or("(unreadable)");
+  }
+  return files;
 }
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ class RecordingPresentation : public Engine::IPresentation {
 };
 
 std::string MakeTempDir(const std::string& prefix);
+
+// Every file of a folder (not below it) by name, with its bytes; "(unreadable)" for one that cannot be read.
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder);
 
 // Lower-case hexadecimal, two digits a byte.
 std::string Hex(const std::vector<std::uint8_t>& bytes);

@@ -51,11 +51,7 @@ fs::path ServerFolder(const std::string& dataDir) { return fs::path(dataDir) / "
 
 // Every record file of a data folder with its bytes.
 std::map<std::string, std::string> RecordFiles(const std::string& dataDir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(ServerFolder(dataDir))) {
-    files[entry.path().filename().string()] = Engine::ReadWholeFile(entry.path().string()).value_or("");
-  }
-  return files;
+  return FolderFiles(ServerFolder(dataDir));
 }
 
 class DevCommandsTest : public ::testing::Test {

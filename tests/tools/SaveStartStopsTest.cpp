@@ -30,13 +30,7 @@ class SaveStartStopsTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dataDir); }
 
   fs::path Folder() const { return fs::path(dataDir) / "UserData" / "Server_1"; }
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(Folder())) {
-      files[entry.path().filename().string()] = Engine::ReadWholeFile(entry.path().string()).value_or("?");
-    }
-    return files;
-  }
+  std::map<std::string, std::string> Files() const { return FolderFiles(Folder()); }
 
   std::string dataDir;
 };
