@@ -173,10 +173,12 @@ def guard_weeks(run):
 
 
 def arena_rate(run):
+    """Battles of every row whose levels (from the row before to its own) meet 10-30: early on a
+    row of 10 minutes spans up to 16 levels, and the first entries come with the elite at 10."""
     won = lost = 0
     previous = run.rows[0]
     for row in run.rows[1:]:
-        if 10 <= previous["player_level"] <= 30:
+        if previous["player_level"] <= 30 and row["player_level"] >= 10:
             won += row["arena_won"] - previous["arena_won"]
             lost += row["arena_lost"] - previous["arena_lost"]
         previous = row

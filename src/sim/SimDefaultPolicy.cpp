@@ -620,19 +620,30 @@ bool PlayHeroRoad(Session& session, Wall& wall) {
   return true;
 }
 
-// An arena challenge against the weakest opponent offered, while entries last.
+// An arena challenge against the opponent ArenaOpponent picks, while entries last.
 bool FightArena(Session& session) {
   PlayerManager& player = session.Player();
   if (player.GetMaterialItemNumber(MaterialItemType::ArenaEntry) < 1) return false;
-  const auto offered = player.GetChallengePlayerList();
-  const auto weakest = std::ranges::min_element(offered, {}, [](const auto& o) { return o ? o->Level() : INT32_MAX; });
-  if (weakest == offered.end() || !*weakest || !player.StartChallenge((*weakest)->Id)) return false;
+  const std::shared_ptr<FakePlayer> opponent = ArenaOpponent(player.GetChallengePlayerList(), player.PlayerLv());
+  if (!opponent || !player.StartChallenge(opponent->Id)) return false;
   session.Used(Feature::Arena);
   session.Fight(BattleMode::Challenge);
   return true;
 }
 
 }  // namespace
+
+std::shared_ptr<FakePlayer> ArenaOpponent(const std::vector<std::shared_ptr<FakePlayer>>& offered,
+                                          std::int32_t playerLevel) {
+  std::shared_ptr<FakePlayer> match;
+  std::shared_ptr<FakePlayer> weakest;
+  for (const auto& opponent : offered) {
+    if (!opponent) continue;
+    if (opponent->Level() <= playerLevel && (!match || opponent->Level() > match->Level())) match = opponent;
+    if (!weakest || opponent->Level() < weakest->Level()) weakest = opponent;
+  }
+  return match ? match : weakest;
+}
 
 void DefaultPolicy::PlayRound(Session& session) {
   Housekeeping(session);

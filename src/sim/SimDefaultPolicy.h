@@ -1,8 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "sim/SimPolicy.h"
 #include "sim/SimWall.h"
 
+class FakePlayer;
+
 namespace Sim {
+
+// The arena opponent a player challenges among those offered: the strongest
+// whose level is not above its own (a fair fight, where the weakest would be
+// a sure one once it outgrows the ladder), else the weakest; none when none
+// is offered.
+std::shared_ptr<FakePlayer> ArenaOpponent(const std::vector<std::shared_ptr<FakePlayer>>& offered,
+                                          std::int32_t playerLevel);
 
 // A sensible player. Every round it claims finished missions, opens its
 // chests, buys treasure orders and upgrades, grows the jewels, runes, badges

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,11 +17,13 @@
 #include "economy/MissionManager.h"
 #include "growth/BadgeManager.h"
 #include "modes/ChapterModeManager.h"
+#include "modes/FakePlayer.h"
 #include "modes/GuardBuffInfo.h"
 #include "modes/GuardModeManager.h"
 #include "player/BaseDataManager.h"
 #include "player/PlayerManager.h"
 #include "sim/SimClock.h"
+#include "sim/SimDefaultPolicy.h"
 #include "sim/SimInvariants.h"
 #include "sim/SimReport.h"
 #include "sim/SimSchedule.h"
@@ -197,6 +200,29 @@ TEST(SimScheduleTest, SittingsFollowTheLocalDayAndAreCutToTheRun) {
   ASSERT_EQ(cut.size(), 2u);
   EXPECT_EQ(cut[1].to - cut[1].from, 10 * minute);
   EXPECT_EQ(Sim::Sittings(Sim::ScheduleKind::Nonstop, start, 5 * hour).size(), 1u);
+}
+
+// The ladder offers the same levels whatever the player's: once it outgrows
+// them it takes on the strongest it outlevels, not the weakest.
+TEST(SimArenaChoiceTest, ThePlayerChallengesTheStrongestItOutlevelsElseTheWeakest) {
+  auto opponent = [](int id, float level) {
+    auto o = std::make_shared<FakePlayer>();
+    o->Id = id;
+    o->LevelPrograss = level;
+    return o;
+  };
+  const std::vector<std::shared_ptr<FakePlayer>> offered{opponent(1, 23.0f), nullptr, opponent(2, 19.5f),
+                                                         opponent(3, 21.0f), opponent(4, 15.0f)};
+  const struct {
+    int playerLevel;
+    int expectedId;
+  } cases[] = {{30, 1}, {23, 1}, {22, 3}, {20, 2}, {19, 2}, {16, 4}, {15, 4}, {10, 4}};
+  for (const auto& c : cases) {
+    const auto chosen = Sim::ArenaOpponent(offered, c.playerLevel);
+    ASSERT_NE(chosen, nullptr) << c.playerLevel;
+    EXPECT_EQ(chosen->Id, c.expectedId) << c.playerLevel;
+  }
+  EXPECT_EQ(Sim::ArenaOpponent({nullptr}, 30), nullptr);
 }
 
 TEST_F(SimCliTest, WrongArgumentsPrintTheUsage) {
