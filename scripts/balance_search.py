@@ -48,6 +48,10 @@ SPACE = [
     ("PVP_STRENGTH", 0.8, 2.0, False),
     ("ELITE_FIRST_WIN_ARENA_ENTRIES", 0, 3, False),
     ("ELITE_CHEST_BASE", 3.0, 30.0, True),
+    # The late elite quick wins: from which level, their chests' extra growth a level, keys a level.
+    ("ELITE_QUICK_WIN_LATE.0", 12, 19, False),
+    ("ELITE_QUICK_WIN_LATE.1", 1.0, 1.5, False),
+    ("ELITE_QUICK_WIN_LATE.2", 0.0, 3.0, False),
     # Gems and levels of the SSR and UR jewel tables.
     ("JEWEL_TABLE_GEMS.7", 500, 3000, True),
     ("JEWEL_TABLE_GEMS.8", 800, 5000, True),

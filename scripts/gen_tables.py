@@ -613,10 +613,30 @@ def elite_first_win(e):
     return rewards
 
 
+# A quick win's chests, `8 x 1.25^e`, and its jewel key. Past level ELITE_QUICK_WIN_LATE[0]
+# each level multiplies the chests by ELITE_QUICK_WIN_LATE[1] once more and adds
+# ELITE_QUICK_WIN_LATE[2] keys: the daily income of the late campaign, where the chapter
+# otherwise waits days for a player level that only its own wins pay, and the jewels, one D
+# jewel a key, would stand still for weeks on tables of eighteen slots.
+ELITE_QUICK_WIN_LATE = [20, 1.0, 0]
+
+
+def elite_quick_win_late_levels(e):
+    return max(0, e - int(ELITE_QUICK_WIN_LATE[0]))
+
+
+def elite_quick_win_chests(e):
+    return nice(8 * 1.25 ** e * float(ELITE_QUICK_WIN_LATE[1]) ** elite_quick_win_late_levels(e))
+
+
+def elite_quick_win_keys(e):
+    return 1 + int(round(ELITE_QUICK_WIN_LATE[2] * elite_quick_win_late_levels(e)))
+
+
 def elite_quick_win(e):
-    rewards = [("Chest", nice(8 * 1.25 ** e)), ("Booster", 1 + e // 5)]
+    rewards = [("Chest", elite_quick_win_chests(e)), ("Booster", 1 + e // 5)]
     if elite_unlock(e) >= UNLOCK["Jewel"]:
-        rewards.append(("JewelKey", 1))
+        rewards.append(("JewelKey", elite_quick_win_keys(e)))
     if elite_unlock(e) >= UNLOCK["Rune"]:
         rewards.append(("AncientEssence", nice(10 * e)))
     if elite_unlock(e) >= UNLOCK["Badge"]:
