@@ -196,7 +196,7 @@ class Client {
         clock_(MakeClock(options)) {}
 
   int Run() {
-    fonts_.Build(LocalizationTexts());
+    static_cast<void>(fonts_.Build(LocalizationTexts()));  // without the font files ImGui's own font is used
     LoadIcons();
     ui_.ListTappables(script_.has_value());
     ui::Screens().Replace(kBootScreen);

@@ -17,7 +17,7 @@ void WatchDisplay();
 bool QuitRequested();
 
 // Saves the armed facade once; none when there is none, else whether the save worked.
-std::optional<bool> TryFinalSave();
+[[nodiscard]] std::optional<bool> TryFinalSave();
 // The final save made while an error unwound the client, if one was.
 std::optional<bool> FinalSaveResult();
 // Prints the line of an abnormal end on stderr and logs it.

@@ -5,4 +5,4 @@
 
 // Writes what the renderer holds now (before it is presented) as a PNG file;
 // false, with a message on standard error, when it cannot.
-bool WriteScreenshot(SDL_Renderer* renderer, const std::string& path);
+[[nodiscard]] bool WriteScreenshot(SDL_Renderer* renderer, const std::string& path);

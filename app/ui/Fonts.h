@@ -16,7 +16,7 @@ class Fonts {
  public:
   // Builds the atlas of the current ImGui context; false (with a message) when
   // no usable font file is found, in which case ImGui's own font is used.
-  bool Build(const std::vector<std::string>& localizationTexts);
+  [[nodiscard]] bool Build(const std::vector<std::string>& localizationTexts);
   // The face for the current language at the nearest built size not below size.
   ImFont* For(float size) const;
 

@@ -35,7 +35,7 @@ class Icons {
   ~Icons();
 
   // false with the reason when the atlas or the table cannot be read; the set stays empty.
-  bool Load(SDL_Renderer* renderer, const std::string& dir, std::string& error);
+  [[nodiscard]] bool Load(SDL_Renderer* renderer, const std::string& dir, std::string& error);
   bool Loaded() const { return texture_ != nullptr; }
   std::size_t Count() const { return cells_.size(); }
 

@@ -166,12 +166,12 @@ class Ui {
   void RawText(Rect r, std::string_view text, TextStyle style = {});
   float TextWidth(std::string_view text, float size = kNormal) const;
 
-  // ---- Tappables: true on the frame they are tapped.
-  bool Button(Rect r, std::string_view label, ButtonStyle style = {});
+  // ---- Tappables: true on the frame they are tapped (a button whose tap is not read does nothing).
+  [[nodiscard]] bool Button(Rect r, std::string_view label, ButtonStyle style = {});
   bool Item(Rect r, std::string_view label, ItemStyle style = {});
-  bool Tap(Rect r, std::string_view id, std::string_view label = {});
+  [[nodiscard]] bool Tap(Rect r, std::string_view id, std::string_view label = {});
   // id tells apart the close buttons of one screen (a popup's from the screen's).
-  bool CloseButton(Rect r, std::string_view id = "##close");
+  [[nodiscard]] bool CloseButton(Rect r, std::string_view id = "##close");
   // Blocks taps to everything below inside r; true when tapped.
   bool Block(Rect r);
   // A modal popup: dims the window, blocks taps below, draws the panel;

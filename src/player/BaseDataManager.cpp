@@ -89,7 +89,7 @@ bool BaseDataManager::SubMaterialItem(MaterialItemType type, std::int32_t num) {
 
 void BaseDataManager::AddExp(std::int32_t exp) {
   playerExp = Saturating::Add(playerExp, exp);
-  LevelUpCheck();
+  static_cast<void>(LevelUpCheck());  // each level gained has told its own events
   GameLog::Log(fmt::format("Lv:{0} Exp:{1}/{2}", playerLv, playerExp, LevelUpExp()));
   EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerExpChange);
 }

@@ -24,7 +24,7 @@ class BaseDataManager {
 
   void AddExp(std::int32_t exp);
   // Raises one level per requirement met, up to the highest level.
-  bool LevelUpCheck();
+  [[nodiscard]] bool LevelUpCheck();
   // Experience needed to go from the current level to the next.
   std::int32_t LevelUpExp() const;
 

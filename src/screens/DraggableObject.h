@@ -30,7 +30,7 @@ class DraggableObject {
   virtual ~DraggableObject() = default;
 
   // Starts dragging, when it may and has tags, over the places carrying one of its tags.
-  bool OnPointerDown(std::span<SnapLocation* const> places);
+  [[nodiscard]] bool OnPointerDown(std::span<SnapLocation* const> places);
   // Each frame while dragging, with the pointer's world position.
   void OnDrag(float pointerX, float pointerY);
   // Stops dragging and runs the release action with the current place (or none).

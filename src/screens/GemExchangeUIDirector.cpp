@@ -24,7 +24,7 @@ std::string GemExchangeUIDirector::CountdownText(const TimeSpan& timeLeft) {
 }
 
 void GemExchangeUIDirector::OnShow() {
-  CheckTime();
+  static_cast<void>(CheckTime());  // renewed or not, every row is filled next
   FillAll();
   if (!shown) ScheduleTick();
   shown = true;

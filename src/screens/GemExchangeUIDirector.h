@@ -41,7 +41,7 @@ class GemExchangeUIDirector {
  private:
   void ScheduleTick();
   // Renews the offers when their day has passed and shows the time left; true after a renewal.
-  bool CheckTime();
+  [[nodiscard]] bool CheckTime();
 
   Engine::ScopedTimers timers_;
 };

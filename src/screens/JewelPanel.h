@@ -135,7 +135,7 @@ class JewelPanel : public UIPanel {
   // The board's pictures: a tap opens the detail; the pointer drags them
   // (positions in world units, pixels / DraggableObject::PixelsPerUnit).
   void OnPictureClick(std::size_t index);
-  bool OnPicturePointerDown(std::size_t index);
+  [[nodiscard]] bool OnPicturePointerDown(std::size_t index);
   void OnPointerDrag(float worldX, float worldY);
   void OnPointerUp();
   bool IsDragging() const { return dragging_ != nullptr; }

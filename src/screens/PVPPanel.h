@@ -50,7 +50,7 @@ class PVPPanel {
   void FillRanking();
   void FillChallenges();
   // False, with the shortage tip, without an entry.
-  bool CheckEntry() const;
+  [[nodiscard]] bool CheckEntry() const;
 
   LabelSet labels_;
 };

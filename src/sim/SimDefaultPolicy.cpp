@@ -627,7 +627,7 @@ bool FightArena(Session& session) {
   const std::shared_ptr<FakePlayer> opponent = ArenaOpponent(player.GetChallengePlayerList(), player.PlayerLv());
   if (!opponent || !player.StartChallenge(opponent->Id)) return false;
   session.Used(Feature::Arena);
-  session.Fight(BattleMode::Challenge);
+  static_cast<void>(session.Fight(BattleMode::Challenge));  // won or lost, the ticket is spent
   return true;
 }
 

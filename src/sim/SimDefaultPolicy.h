@@ -29,7 +29,7 @@ class DefaultPolicy final : public Policy {
 
  private:
   void Housekeeping(Session& session);
-  bool FightOneBattle(Session& session);
+  [[nodiscard]] bool FightOneBattle(Session& session);
 
   Wall chapterWall_;
   Wall eliteWall_;

@@ -34,6 +34,6 @@ std::unique_ptr<Policy> MakePolicy(const std::string& name);
 
 // Fights the chapter's next level when the chapter is open, not passed and
 // not walled; false when there was no battle to fight.
-bool FightChapter(Session& session, Wall& wall);
+[[nodiscard]] bool FightChapter(Session& session, Wall& wall);
 
 }  // namespace Sim

@@ -85,7 +85,7 @@ class Session {
   void OpenChests();
 
   // One battle of the mode; a win is claimed, a loss left. True for a win.
-  bool Fight(Vandrel::QM::Core::BattleMode battleMode);
+  [[nodiscard]] bool Fight(Vandrel::QM::Core::BattleMode battleMode);
 
   void Used(Feature feature) { features.Used(feature, Elapsed()); }
 

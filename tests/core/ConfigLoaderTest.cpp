@@ -105,10 +105,10 @@ TEST_F(ConfigLoaderTest, SkillRowsThatWouldStallTheAttackLoopAreErrors) {
     "PriestClassSkill": {"cdTime": "0", "parameters": "0.2"},
     "WarlockClassSkill": {"cdTime": "8", "parameters": "0.5,5"}})");
   const std::string table = "Config/Skills/Attributes_Skills";
-  EXPECT_EQ(ErrorOf([] { Skill(SkillType::PriestClassSkill); }),
+  EXPECT_EQ(ErrorOf([] { static_cast<void>(Skill(SkillType::PriestClassSkill)); }),
             table + ", row \"PriestClassSkill\", column \"cdTime\": the cool-down must be above 0");
   EXPECT_EQ(
-      ErrorOf([] { Skill(SkillType::WarlockClassSkill); }),
+      ErrorOf([] { static_cast<void>(Skill(SkillType::WarlockClassSkill)); }),
       table + ", row \"WarlockClassSkill\", column \"parameters\": the skill reads 3 parameters, the cell holds 2");
 }
 
