@@ -150,7 +150,9 @@ void DrawResult(ui::Ui& ui, BattleScreen& state) {
     const float x = result.isNextButtonShown ? panel.x + 30 : panel.x + (panel.w - 180) / 2;
     if (ui.Button({x, buttonsY, 180, 60}, state.claimText, {.kind = ui::ButtonKind::Green})) result.ClaimReward();
   }
-  if (result.isNextButtonShown && ui.Button({panel.Right() - 210, buttonsY, 180, 60}, result.nextButtonText)) {
+  // Its label counts down: the id keeps it one button.
+  if (result.isNextButtonShown &&
+      ui.Button({panel.Right() - 210, buttonsY, 180, 60}, result.nextButtonText, {.id = "next"})) {
     result.NextBattle();
   }
   if (result.isExitButtonShown &&
