@@ -48,7 +48,7 @@ constexpr std::array<EnumEntry<ItemCategory>, 2> kItemCategoryEntries{{
 }};
 
 constexpr std::array<EnumEntry<ItemType>, 15> kItemTypeEntries{{
-    {ItemType::Warroir, "Warroir"},
+    {ItemType::Warroir, "Warroir"},  // spelled as saved games hold it
     {ItemType::Priest, "Priest"},
     {ItemType::Mage, "Mage"},
     {ItemType::Rogue, "Rogue"},
@@ -67,7 +67,7 @@ constexpr std::array<EnumEntry<ItemType>, 15> kItemTypeEntries{{
 
 constexpr std::array<EnumEntry<SkillType>, 9> kSkillTypeEntries{{
     {SkillType::NormalAttack, "NormalAttack"},
-    {SkillType::WarroirClassSkill, "WarroirClassSkill"},
+    {SkillType::WarroirClassSkill, "WarroirClassSkill"},  // spelled as saved games hold it
     {SkillType::PriestClassSkill, "PriestClassSkill"},
     {SkillType::MageClassSkill, "MageClassSkill"},
     {SkillType::RogueClassSkill, "RogueClassSkill"},

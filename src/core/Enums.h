@@ -57,7 +57,7 @@ enum class ItemType : std::int32_t {
 
 enum class SkillType : std::int32_t {
   NormalAttack = 1,
-  WarroirClassSkill = 11,
+  WarroirClassSkill = 11,  // spelled as saves and tables hold it (a map key of allSkills)
   PriestClassSkill = 12,
   MageClassSkill = 13,
   RogueClassSkill = 14,

@@ -62,7 +62,7 @@ using BadgeMap = nlohmann::ordered_map<AttributeType, std::shared_ptr<BadgeItem>
 // once all of them are unlocked.
 class BadgeManager {
  public:
-  static constexpr const char* UserDataKey = "";  // the file is ".json"
+  static constexpr const char* UserDataKey = "";  // the file is ".json", as saved games hold it
   // The tier bonus for a lowest grade of B, A, S, SS, SSR, UR.
   static constexpr std::array<float, 6> badgeGradeBonus{0.01f, 0.02f, 0.03f, 0.04f, 0.06f, 0.1f};
 
