@@ -62,7 +62,10 @@ class HeroRoadScreen final : public ui::Screen {
     for (std::size_t i = 0; i < state_.difficultySlots.size(); ++i) {
       const HeroRoadUIControl::DifficultySlot& slot = state_.difficultySlots[i];
       const ui::Rect card{p.x + 20 + static_cast<float>(i) * (w + 20), p.y + 190, w, 260};
-      ui.Item(card, "", {.selected = slot.selectedShown, .id = "difficulty-card:" + std::to_string(i)});
+      // Only drawn: the difficulty's tap over it takes every tap on the card.
+      ui.Fill(card, ui::theme::kPanelLight, 8);
+      ui.Frame(card, slot.selectedShown ? ui::theme::kGold : ui::theme::kPanelFrame, slot.selectedShown ? 3.0f : 1.5f,
+               8);
       const ui::Rect picture = card.Centered(110, 110).Moved(0, -30);
       ui.Picture(picture, slot.gradeImagePath, {.grey = slot.usedShown});
       ui.Picture(picture.Inset(16), ClientPictures::HeroRoadDifficulty(state_.difficulties[i]),

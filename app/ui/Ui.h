@@ -168,7 +168,7 @@ class Ui {
 
   // ---- Tappables: true on the frame they are tapped (a button whose tap is not read does nothing).
   [[nodiscard]] bool Button(Rect r, std::string_view label, ButtonStyle style = {});
-  bool Item(Rect r, std::string_view label, ItemStyle style = {});
+  [[nodiscard]] bool Item(Rect r, std::string_view label, ItemStyle style = {});
   [[nodiscard]] bool Tap(Rect r, std::string_view id, std::string_view label = {});
   // id tells apart the close buttons of one screen (a popup's from the screen's).
   [[nodiscard]] bool CloseButton(Rect r, std::string_view id = "##close");

@@ -44,6 +44,9 @@ TEST_F(UiScriptTest, AFailingCommandNamesItsLineAndWhatItLookedFor) {
       // A button drawn but never tapped, a count that did not change as said, a screen list that is not the registry's.
       {"click-text Start\nwait 2\ncheck-taps Home\n",
        "script.txt:3: check-taps: drawn but never tapped: + chest claim"},
+      // Those left out are not asked for, but one left out must be one drawn.
+      {"frames 2\nuntapped Boot Start\nuntapped Boot warp\ncheck-taps Boot\n",
+       "script.txt:4: check-taps: left untapped but never drawn: warp"},
       {"click-text Start\nwait 2\ncount level 40 48\nexpect-change level +1\n",
        "script.txt:4: expect-change: level is 1, expected 2 (was 1)"},
       {"frames 1\nexpect-screens Boot Home\n",
