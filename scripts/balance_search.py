@@ -8,7 +8,8 @@ distance from its targets (the sum over targets and seeds, 0 when all pass) gets
 The best parameters are written back to scripts/balance_params.json; with --apply the
 shipped tables are regenerated from them (scripts/gen_tables.py).
 
-  scripts/balance_search.py [--rounds N] [--quick] [--seeds 1,2] [-j N] [--seed N] [--apply]
+  scripts/balance_search.py [--rounds N] [--quick] [--seeds 1,2] [-j N] [--seed N] [--only A,B]
+                            [--apply]
 
 Python 3 standard library only. A round of --quick takes about half a minute on two cores;
 a full round about ten minutes on six.
@@ -43,6 +44,10 @@ SPACE = [
     ("CHEST_LV_BY_CHAPTER.4.1", 16, 28, False),
     # The strength at each point of CHAPTER_STRENGTH but the first.
     *[("CHAPTER_STRENGTH.%d.1" % i, 0.1, 2.0, True) for i in range(1, 11)],
+    # The boss stage at chapters 150 and 250 (the points at 1 and 300 stay).
+    *[("CHAPTER_BOSS_STAGE.%d.1" % i, 0.95, 1.2, False) for i in (1, 2)],
+    # The factor on a quick win's chests at elite levels 6 and 10 (1 at levels 1 and 14).
+    *[("ELITE_QUICK_WIN_CHEST_FACTOR.%d.1" % i, 0.5, 4.0, True) for i in (1, 2)],
     ("GUARD_TARGET_START", 0.4, 1.2, False),
     ("GUARD_TARGET_GROWTH", 0.03, 0.15, False),
     ("PVP_STRENGTH", 0.8, 2.0, False),
@@ -83,9 +88,9 @@ def put(params, path, value):
     target[int(index[-1])] = value
 
 
-def perturb(params, rng, moves):
+def perturb(params, rng, moves, space):
     candidate = copy.deepcopy(params)
-    for path, low, high, log in rng.sample(SPACE, moves):
+    for path, low, high, log in rng.sample(space, min(moves, len(space))):
         value = float(get(candidate, path))
         if log:
             value *= math.exp(rng.gauss(0.0, 0.25))
@@ -131,7 +136,14 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the search's own choices")
     parser.add_argument("--seeds", default="1,2", help="the game seeds each candidate plays (default 1,2)")
     parser.add_argument("--apply", action="store_true", help="regenerate the shipped tables from the best")
+    parser.add_argument("--only", default="",
+                        help="vary only these parameters (names, or paths like CHAPTER_STRENGTH.4; comma-separated)")
     args = parser.parse_args()
+    only = set(filter(None, args.only.split(",")))
+    space = [entry for entry in SPACE
+             if not only or any(entry[0] == name or entry[0].startswith(name + ".") for name in only)]
+    if not space:
+        parser.error("--only names no parameter of the search")
 
     shutil.copy2(os.environ.get("CLI", os.path.join(ROOT, "build", "chestbound-cli")), SIMULATOR)
     with open(PARAMS_FILE) as f:
@@ -143,7 +155,7 @@ def main():
     print("start: %.3f" % best_score, flush=True)
     log.write("start %.3f %s\n" % (best_score, json.dumps(best)))
     for round_ in range(1, args.rounds + 1):
-        candidate = perturb(best, rng, rng.choice([1, 2, 3]))
+        candidate = perturb(best, rng, rng.choice([1, 2, 3]), space)
         value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j, args.seeds)
         kept = value < best_score
         print("round %d: %.3f%s" % (round_, value, " (kept)" if kept else ""), flush=True)

@@ -534,9 +534,15 @@ def chapter_player_level(level_id):
 
 
 # Inside a chapter of ten, stages 1-9 ramp from 85% to 101% of an equal team and stage 10 is a
-# boss stage at 115% with one grade more: a visible wall that a few more chests break.
-def stage_factor(stage):
-    return 1.15 if stage == 10 else 0.85 + 0.02 * (stage - 1)
+# boss stage with one grade more: a visible wall that a few more chests break.
+# [[chapter, factor], ...]: the boss stage against an equal team (linear in between). Where the
+# calendar paces the player, a boss much above stage 9 stands for days on its own.
+CHAPTER_BOSS_STAGE = [[1, 1.15]]
+
+
+def stage_factor(level_id):
+    stage = (level_id - 1) % 10 + 1
+    return _piecewise(CHAPTER_BOSS_STAGE, level_id) if stage == 10 else 0.85 + 0.02 * (stage - 1)
 
 
 # [[chapter, factor], ...]: the monsters' strength against an equal team along the campaign
@@ -566,7 +572,7 @@ def build_chapter_monsters():
         lv = chapter_player_level(level_id)
         row = OrderedDict([("grade", join(chapter_grades(level_id)))])
         for attr in BASE_ATTRS:
-            row[attr] = whole(hero_base(lv, attr) * stage_factor(stage) * chapter_strength(level_id))
+            row[attr] = whole(hero_base(lv, attr) * stage_factor(level_id) * chapter_strength(level_id))
         row["levelName"] = "%d-%d" % ((level_id - 1) // 10 + 1, stage)
         rows[str(level_id)] = row
     return rows
@@ -613,8 +619,8 @@ def elite_first_win(e):
     return rewards
 
 
-# A quick win's chests, `8 x 1.25^e`, and its jewel key. Past level ELITE_QUICK_WIN_LATE[0]
-# each level multiplies the chests by ELITE_QUICK_WIN_LATE[1] once more and adds
+# A quick win's chests, `8 x 1.25^e` times ELITE_QUICK_WIN_CHEST_FACTOR below, and its jewel key.
+# Past level ELITE_QUICK_WIN_LATE[0] each level multiplies the chests by ELITE_QUICK_WIN_LATE[1] once more and adds
 # ELITE_QUICK_WIN_LATE[2] keys: the daily income of the late campaign, where the chapter
 # otherwise waits days for a player level that only its own wins pay, and the jewels, one D
 # jewel a key, would stand still for weeks on tables of eighteen slots.
@@ -626,7 +632,8 @@ def elite_quick_win_late_levels(e):
 
 
 def elite_quick_win_chests(e):
-    return nice(8 * 1.25 ** e * float(ELITE_QUICK_WIN_LATE[1]) ** elite_quick_win_late_levels(e))
+    late = float(ELITE_QUICK_WIN_LATE[1]) ** elite_quick_win_late_levels(e)
+    return nice(8 * 1.25 ** e * _piecewise(ELITE_QUICK_WIN_CHEST_FACTOR, e) * late)
 
 
 def elite_quick_win_keys(e):
@@ -643,6 +650,12 @@ def elite_quick_win(e):
         rewards.append(("HeroProofB", e))
     rewards.append(("ArenaEntry", 1))
     return rewards
+
+
+# [[elite level, factor], ...] on the chests of a quick win, 8 x 1.25^e (linear in between). The
+# daily quick win is what a player waiting at a wall still earns by the calendar; the levels of
+# player levels 30 to 40 (before the badges and the hero road) carry more of it.
+ELITE_QUICK_WIN_CHEST_FACTOR = [[1, 1.0]]
 
 
 # The first quick win of a day is free; then the gem price climbs by 20 per win.
