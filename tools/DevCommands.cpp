@@ -71,7 +71,7 @@ struct DevOptions {
 using Change = std::function<void(PlayerManager&)>;
 using Summary = std::function<std::string(const PlayerManager&)>;
 
-int Fail(const std::string& message) {
+int DevFail(const std::string& message) {
   std::cerr << "chestbound-cli: dev: " << message << '\n';
   return 1;
 }
@@ -99,12 +99,12 @@ int RunOnPlayer(const CliContext& context, const CLI::App& command, const DevOpt
       std::cerr << "chestbound-cli: dev: " << e.what() << '\n' << command.help();
       exitCode = 2;
     } catch (const DevPlayer::Refused& e) {
-      exitCode = Fail(std::string(command.get_name()) + ": " + e.what());
+      exitCode = DevFail(std::string(command.get_name()) + ": " + e.what());
     }
     const SaveResult saved = player.SaveData();
-    if (!saved.ok) exitCode = Fail("saving the player failed: " + saved.error);
+    if (!saved.ok) exitCode = DevFail("saving the player failed: " + saved.error);
   } catch (const std::exception& e) {  // unreadable tables or settings, a data folder in use
-    exitCode = Fail(e.what());
+    exitCode = DevFail(e.what());
   }
   Engine::Shutdown();
   return exitCode;
@@ -481,7 +481,7 @@ void RegisterLateGame(CLI::App* dev, CliContext& context) {
           "TIME"));
   lateGame->callback([lateGame, &context, arguments] {
     if (!HoldsNoSaves(arguments->options.dataDir)) {
-      context.exitCode = Fail("late-game: " + arguments->options.dataDir + " holds a player's saves already");
+      context.exitCode = DevFail("late-game: " + arguments->options.dataDir + " holds a player's saves already");
       return;
     }
     // One instant for the whole making, so that the saves follow from the seed and the time.
