@@ -44,8 +44,13 @@ SPACE = [
     ("CHEST_LV_BY_CHAPTER.4.1", 16, 28, False),
     # The strength at each point of CHAPTER_STRENGTH but the first.
     *[("CHAPTER_STRENGTH.%d.1" % i, 0.1, 2.0, True) for i in range(1, 11)],
-    # The boss stage at chapters 150 and 250 (the points at 1 and 300 stay).
+    # The boss stage at chapters 150 and 250 (the points at 1 and 300 stay), and from 310 on.
     *[("CHAPTER_BOSS_STAGE.%d.1" % i, 0.95, 1.2, False) for i in (1, 2)],
+    ("CHAPTER_BOSS_STAGE.4.1", 0.95, 1.2, False),
+    # The late chapters' stages 1-9: from which level, the first stage, the climb a stage.
+    ("STAGE_RAMP_LATE.0", 301, 451, False),
+    ("STAGE_RAMP_LATE.1", 0.85, 1.0, False),
+    ("STAGE_RAMP_LATE.2", 0.0, 0.02, False),
     # The factor on a quick win's chests at elite levels 6 and 10 (1 at levels 1 and 14).
     *[("ELITE_QUICK_WIN_CHEST_FACTOR.%d.1" % i, 0.5, 4.0, True) for i in (1, 2)],
     ("GUARD_TARGET_START", 0.4, 1.2, False),

@@ -538,11 +538,18 @@ def chapter_player_level(level_id):
 # [[chapter, factor], ...]: the boss stage against an equal team (linear in between). Where the
 # calendar paces the player, a boss much above stage 9 stands for days on its own.
 CHAPTER_BOSS_STAGE = [[1, 1.15]]
+# From chapter STAGE_RAMP_LATE[0] on, stages 1-9 start at STAGE_RAMP_LATE[1] and climb
+# STAGE_RAMP_LATE[2] a stage: there a player level takes days and the team grows about a percent a
+# day, so the chapter asks for its strength in small steps rather than after nine easy stages.
+STAGE_RAMP_LATE = [501, 0.85, 0.02]
 
 
 def stage_factor(level_id):
     stage = (level_id - 1) % 10 + 1
-    return _piecewise(CHAPTER_BOSS_STAGE, level_id) if stage == 10 else 0.85 + 0.02 * (stage - 1)
+    if stage == 10:
+        return _piecewise(CHAPTER_BOSS_STAGE, level_id)
+    first, step = STAGE_RAMP_LATE[1:] if level_id >= STAGE_RAMP_LATE[0] else (0.85, 0.02)
+    return first + step * (stage - 1)
 
 
 # [[chapter, factor], ...]: the monsters' strength against an equal team along the campaign
