@@ -4,7 +4,9 @@
 Reads the folder that scripts/balance.sh filled: for every run NAME, NAME.csv (the
 simulator's rows), NAME.txt (its summary) and NAME.rc (its exit code). Run names are
 SCHEDULE-SEED (daily-1, nonstop-3, casual-2, chests-1 for the chests-only player on the
-daily schedule). Prints target, measured per seed and pass/miss; exits 1 on a miss.
+daily schedule). Prints target, measured per seed and pass/miss; exits 1 on a miss. With
+--waits it also lists each nonstop wait of more than 8 hours of play for a new level, with the
+growth that ended it.
 
 Python 3 standard library only.
 """
@@ -46,6 +48,11 @@ class Run:
             self.rc = int(f.read().strip() or "1")
         err = os.path.join(folder, name + ".err")
         self.err = open(err).read() if os.path.exists(err) else ""
+
+    def start_hour(self):
+        """The local hour of day the run started at (its summary names the start)."""
+        match = re.search(r"from \d{4}-\d\d-\d\d (\d\d):(\d\d)", self.summary)
+        return int(match.group(1)) + int(match.group(2)) / 60.0 if match else 0.0
 
     def day(self, row):
         return int(row["hours"] // HOURS_PER_DAY) + 1
@@ -215,6 +222,35 @@ def longest_active_gap(run):
     return ("%.1f h" % worst, max(0.0, worst - 8.0) / 8.0)
 
 
+def waits(run, longer_than=8.0):
+    """Each wait of more than `longer_than` hours of play for a new chapter or elite level, with
+    how its team attack grew: in the first hour after a local midnight (the daily renewals and
+    what they pay), in the rows where the chest level rose, and in the others (by the hour)."""
+    out, start = [], 0
+    renewals = lambda row: (row["hours"] + run.start_hour()) % HOURS_PER_DAY <= 1.0
+    for i in range(1, len(run.rows)):
+        waited, won = run.rows[start], run.rows[i]
+        if progress(won) == progress(waited):
+            continue
+        if won["active_hours"] - waited["active_hours"] > longer_than:
+            growth = {"at a new day": 1.0, "at a chest level": 1.0, "otherwise": 1.0}
+            for before, row in zip(run.rows[start:i - 1], run.rows[start + 1:i]):  # the win's row is left out
+                kind = ("at a new day" if renewals(row) else
+                        "at a chest level" if row["chest_level"] > before["chest_level"] else "otherwise")
+                growth[kind] *= row["team_attack"] / before["team_attack"]
+            out.append("%s: %.1f h of play at chapter %d, elite %d (hours %.0f to %.0f, player level %d to %d); "
+                       "team attack %s; won %s" % (
+                           run.name, won["active_hours"] - waited["active_hours"], waited["chapter"],
+                           waited["elite"], waited["hours"], won["hours"], waited["player_level"],
+                           won["player_level"],
+                           ", ".join("%+.0f%% %s" % (100.0 * (g - 1.0), kind) for kind, g in growth.items()),
+                           "at a new day" if renewals(won) else "on a retry"))
+        start = i
+        if won["chapter"] >= LAST_CHAPTER:
+            break
+    return out
+
+
 def features_used(run):
     late = re.findall(r"^(\S.*?)\s{2,}.*\bno \((?:late|never)\)", run.summary, re.M)
     return ("all" if not late else "late: " + ", ".join(name.strip() for name in late), len(late) / 2.0)
@@ -276,6 +312,8 @@ def main():
     parser.add_argument("folder", help="folder of the runs")
     parser.add_argument("--quick", action="store_true", help="the targets that apply after 14 days")
     parser.add_argument("--json", help="also write the verdicts to this file")
+    parser.add_argument("--waits", action="store_true",
+                        help="also list the nonstop waits of more than 8 h of play and what ended each")
     args = parser.parse_args()
 
     runs = {}
@@ -314,6 +352,9 @@ def main():
                          + ("pass" if ok else "MISS"))
     print("\n".join(lines[1:]))
     print("\n%d of %d targets missed" % (misses, len(verdicts)))
+    if args.waits:
+        for run in sorted(runs.get("nonstop", []), key=lambda r: int(r.name.split("-")[1])):
+            print("\n".join([""] + (waits(run) or [run.name + ": no wait of more than 8 h of play"])))
     if args.json:
         with open(args.json, "w") as f:
             json.dump(verdicts, f, indent=1)
