@@ -237,7 +237,8 @@ def waits(run, longer_than=8.0):
             for before, row in zip(run.rows[start:i - 1], run.rows[start + 1:i]):  # the win's row is left out
                 kind = ("at a new day" if renewals(row) else
                         "at a chest level" if row["chest_level"] > before["chest_level"] else "otherwise")
-                growth[kind] *= row["team_attack"] / before["team_attack"]
+                if before["team_attack"] > 0:  # a team with no heroes yet has nothing to grow from
+                    growth[kind] *= row["team_attack"] / before["team_attack"]
             out.append("%s: %.1f h of play at chapter %d, elite %d (hours %.0f to %.0f, player level %d to %d); "
                        "team attack %s; won %s" % (
                            run.name, won["active_hours"] - waited["active_hours"], waited["chapter"],
