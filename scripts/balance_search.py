@@ -43,7 +43,7 @@ SPACE = [
     ("CHEST_LV_BY_CHAPTER.3.1", 8, 20, False),
     ("CHEST_LV_BY_CHAPTER.4.1", 16, 28, False),
     # The strength at each point of CHAPTER_STRENGTH but the first.
-    *[("CHAPTER_STRENGTH.%d.1" % i, 0.1, 2.0, True) for i in range(1, 11)],
+    *[("CHAPTER_STRENGTH.%d.1" % i, 0.1, 2.0, True) for i in range(1, 12)],
     # The boss stage at chapters 150 and 250 (the points at 1 and 300 stay), and from 310 on.
     *[("CHAPTER_BOSS_STAGE.%d.1" % i, 0.95, 1.2, False) for i in (1, 2)],
     ("CHAPTER_BOSS_STAGE.4.1", 0.95, 1.2, False),
