@@ -58,6 +58,8 @@ SPACE = [
     ("PVP_STRENGTH", 0.8, 2.0, False),
     ("ELITE_FIRST_WIN_ARENA_ENTRIES", 0, 3, False),
     ("ELITE_CHEST_BASE", 3.0, 30.0, True),
+    # The elite monsters' strength at levels 18, 19 and 20 (the points at 1 and 17 stay).
+    *[("ELITE_STRENGTH.%d.1" % i, 0.2, 1.0, True) for i in (2, 3, 4)],
     # The late elite quick wins: from which level, their chests' extra growth a level, keys a level.
     ("ELITE_QUICK_WIN_LATE.0", 12, 19, False),
     ("ELITE_QUICK_WIN_LATE.1", 1.0, 1.5, False),

@@ -635,7 +635,8 @@ ELITE_QUICK_WIN_LATE = [20, 1.0, 0]
 
 
 def elite_quick_win_late_levels(e):
-    return max(0, e - int(ELITE_QUICK_WIN_LATE[0]))
+    last = int(ELITE_QUICK_WIN_LATE[3]) if len(ELITE_QUICK_WIN_LATE) > 3 else ELITE_LEVELS
+    return max(0, min(e, last) - int(ELITE_QUICK_WIN_LATE[0]))
 
 
 def elite_quick_win_chests(e):
@@ -647,8 +648,13 @@ def elite_quick_win_keys(e):
     return 1 + int(round(ELITE_QUICK_WIN_LATE[2] * elite_quick_win_late_levels(e)))
 
 
+# A quick win's boosters grow to the level given here and no further: the last levels are won
+# near the chest's top, after which nothing takes a booster.
+ELITE_QUICK_WIN_BOOSTER_LAST = ELITE_LEVELS
+
+
 def elite_quick_win(e):
-    rewards = [("Chest", elite_quick_win_chests(e)), ("Booster", 1 + e // 5)]
+    rewards = [("Chest", elite_quick_win_chests(e)), ("Booster", 1 + min(e, ELITE_QUICK_WIN_BOOSTER_LAST) // 5)]
     if elite_unlock(e) >= UNLOCK["Jewel"]:
         rewards.append(("JewelKey", elite_quick_win_keys(e)))
     if elite_unlock(e) >= UNLOCK["Rune"]:
@@ -669,6 +675,12 @@ ELITE_QUICK_WIN_CHEST_FACTOR = [[1, 1.0]]
 ELITE_QUICK_WIN_COSTS = [0, 20, 40, 60, 80, 100]
 
 
+# [[elite level, factor], ...] on the elite monsters' base values (linear in between). The last
+# levels face the rules' modifiers of monster levels 95 and 100 at full base values, far above
+# the chapters of those levels; eased, they are new levels while the last chapters wait.
+ELITE_STRENGTH = [[1, 1.0]]
+
+
 def build_elite():
     rows = OrderedDict()
     for e in range(1, ELITE_LEVELS + 1):
@@ -679,7 +691,7 @@ def build_elite():
                            ("quickWinGemCost", join(str(c) for c in ELITE_QUICK_WIN_COSTS)),
                            ("grade", join(elite_grades(e)))])
         for attr in BASE_ATTRS:
-            row[attr] = whole(hero_base(lv, attr))
+            row[attr] = whole(hero_base(lv, attr) * _piecewise(ELITE_STRENGTH, e))
         rows[str(e)] = row
     return rows
 
