@@ -86,12 +86,14 @@ void SimPVPManager::FreshRankInfo() {
 }
 
 // The ActualRank - 1 opponents ranked above the player come first in
-// FakePlayers, so the window takes five of them and five below; near either
-// end of the ladder it shifts to stay inside it.
+// FakePlayers, so the window starts at index ActualRank - 5 (four above the
+// player, six below), not before index 1; near the bottom of the ladder it
+// shifts up to stay inside it, and a ladder too short for it offers all.
 std::vector<std::int32_t> SimPVPManager::ChallengeWindowIds() const {
   const auto count = static_cast<std::int32_t>(FakePlayers.size());
   const std::int32_t size = std::min(ChallengeWindowSize, count);
-  const std::int32_t start = std::clamp(MyScore->ActualRank - 1 - ChallengeWindowSize / 2, 0, count - size);
+  const std::int32_t first = std::max(MyScore->ActualRank - ChallengeWindowAbove, ChallengeWindowFirst);
+  const std::int32_t start = std::max(0, std::min(first, count - size));
   std::vector<std::int32_t> ids;
   for (std::int32_t k = start; k < start + size; ++k) ids.push_back(FakePlayers[static_cast<std::size_t>(k)]->Id);
   return ids;

@@ -27,8 +27,10 @@ class SimPVPManager {
   static constexpr float FirstFakePlayerLevel = 100.0f;
   static constexpr std::int32_t MyStartScore = 1000;
   static constexpr std::int32_t TopPlayerCount = 20;
-  // The offer is drawn from the ten opponents nearest the player.
+  // The offer is drawn from ten opponents around the player (see ChallengeWindowIds).
   static constexpr std::int32_t ChallengeWindowSize = 10;
+  static constexpr std::int32_t ChallengeWindowAbove = 5;
+  static constexpr std::int32_t ChallengeWindowFirst = 1;
   static constexpr std::int32_t ChallengeOfferCount = 6;
   static constexpr std::int32_t ChallengeWinCoins = 100;
 

@@ -73,10 +73,10 @@ TEST_F(ArenaTest, ANewLadderRanksThePlayerBehindTheOpponentOfEqualScore) {
   EXPECT_EQ(arena.RankedPlayer[81], player.PVPMyInfo());
   EXPECT_THAT(player.PVPMyInfo()->UIRank, AllOf(Ge(721), Le(735)));
 
-  // Six of the ten nearest: ID76 to ID80 above the player, ID81 to ID85 below.
+  // Six of the window: ID77 to ID80 above the player, ID81 to ID86 below.
   const std::vector<int> offered = OfferedIds();
   EXPECT_EQ(offered.size(), 6u);
-  EXPECT_THAT(offered, Each(AllOf(Ge(76), Le(85))));
+  EXPECT_THAT(offered, Each(AllOf(Ge(77), Le(86))));
   EXPECT_TRUE(std::ranges::is_sorted(offered));
   EXPECT_EQ(std::set<int>(offered.begin(), offered.end()).size(), 6u);
 }
@@ -116,8 +116,9 @@ TEST_F(ArenaTest, TheTopTwentyShowTheirRanksAndLowerRanksAreStretched) {
   EXPECT_GT(myShownRanks.size(), 1u);
 }
 
-// The offer is drawn from the ten opponents nearest the player, shifted to
-// stay inside the ladder at either end; a short ladder offers what it can.
+// The offer is drawn from ten opponents from four ranks above the player,
+// never from the top place, shifted up to stay inside the ladder at its
+// bottom; a short ladder offers what it can.
 // Over many draws every opponent of the window is offered, and no other.
 TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
   struct Case {
@@ -125,8 +126,9 @@ TEST_F(ArenaTest, TheOfferedWindowStaysInsideTheLadder) {
     std::size_t offered;
   };
   for (const Case c :
-       {Case{100, 5000, 0, 9, 6}, Case{100, 1076, 0, 9, 6}, Case{100, 1000, 76, 85, 6}, Case{100, 985, 90, 99, 6},
-        Case{100, 0, 90, 99, 6}, Case{8, 0, 0, 7, 6}, Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, -1, 0}}) {
+       {Case{100, 5000, 1, 10, 6}, Case{100, 1076, 1, 10, 6}, Case{100, 1075, 2, 11, 6}, Case{100, 1000, 77, 86, 6},
+        Case{100, 985, 90, 99, 6}, Case{100, 0, 90, 99, 6}, Case{11, 5000, 1, 10, 6}, Case{8, 0, 0, 7, 6},
+        Case{3, 1079, 0, 2, 3}, Case{0, 1000, 0, -1, 0}}) {
     SimPVPManager arena = SimPVPManager::Default();
     arena.FakePlayers.resize(static_cast<std::size_t>(c.opponents));
     arena.MyScore->Score = c.myScore;
