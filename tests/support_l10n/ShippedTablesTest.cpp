@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "core/Json.h"
 #include "engine/Engine.h"
 #include "support/LanguageSetting.h"
 #include "testsupport/TestEnv.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/Json.h"
 #include "testsupport/CliRun.h"
 #include "testsupport/TestEnv.h"
 
