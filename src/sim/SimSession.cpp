@@ -6,6 +6,7 @@
 
 #include "battle/HeadlessBattle.h"
 #include "battle/UIBattleDirector.h"
+#include "core/DateTime.h"
 #include "core/EnumNames.h"
 #include "core/EventCenter.h"
 #include "core/ItemHelper.h"
@@ -85,6 +86,8 @@ void Session::OnMaterialChanged() {
   spent.essence += std::max(0, held_.essence - now.essence);
   held_ = now;
 }
+
+std::int64_t Session::LocalDay() const { return DateTime::Today().Ticks() / TimeSpan::TicksPerDay; }
 
 void Session::Wait(double seconds) {
   Engine::Scheduler& frames = Engine::Frames();

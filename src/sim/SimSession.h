@@ -70,6 +70,8 @@ class Session {
 
   // Seconds of play (time of closed game not counted).
   double Elapsed() const { return clock_.ElapsedSeconds(); }
+  // The local calendar day now (days since 1970-01-01), for the daily renewals.
+  std::int64_t LocalDay() const;
   double Remaining() const { return sittingEnd_ - Elapsed(); }
   bool TimeUp() const { return Remaining() <= 0.0; }
   void Wait(double seconds);

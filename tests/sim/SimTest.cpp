@@ -27,6 +27,7 @@
 #include "sim/SimInvariants.h"
 #include "sim/SimReport.h"
 #include "sim/SimSchedule.h"
+#include "sim/SimWall.h"
 #include "sim/Simulator.h"
 #include "testsupport/CliRun.h"
 #include "testsupport/TestEnv.h"
@@ -223,6 +224,91 @@ TEST(SimArenaChoiceTest, ThePlayerChallengesTheStrongestItOutlevelsElseTheWeakes
     EXPECT_EQ(chosen->Id, c.expectedId) << c.playerLevel;
   }
   EXPECT_EQ(Sim::ArenaOpponent({nullptr}, 30), nullptr);
+}
+
+// Each case plays battles and checks at moments of (minutes of play, day,
+// team strength as a factor of the first): 'L' a loss, 'W' a win, 'o' the
+// mode open, 'x' closed.
+TEST(SimWallTest, ThreeLossesCloseTheModeUntilTheTeamGrowsTimePassesOrADayBegins) {
+  struct Step {
+    double minute;
+    int day;
+    double team;
+    char what;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"two losses leave it open, the third closes it",
+       {{0, 1, 1.0, 'L'}, {1, 1, 1.0, 'L'}, {2, 1, 1.0, 'o'}, {2, 1, 1.0, 'L'}, {3, 1, 1.0, 'x'}}},
+      {"a retry on time alone is one battle, and each lost one doubles the wait up to 80 minutes",
+       {{0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {19, 1, 1.0, 'x'},
+        {20, 1, 1.0, 'o'},
+        {20, 1, 1.0, 'L'},
+        {21, 1, 1.0, 'x'},
+        {59, 1, 1.0, 'x'},
+        {60, 1, 1.0, 'o'},
+        {60, 1, 1.0, 'L'},
+        {139, 1, 1.0, 'x'},
+        {140, 1, 1.0, 'o'},
+        {140, 1, 1.0, 'L'},
+        {219, 1, 1.0, 'x'},
+        {220, 1, 1.0, 'o'}}},
+      {"a stronger team gets three tries again",
+       {{0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {1, 1, 1.01, 'x'},
+        {1, 1, 1.02, 'o'},
+        {1, 1, 1.02, 'L'},
+        {1, 1, 1.02, 'L'},
+        {1, 1, 1.02, 'o'},
+        {1, 1, 1.02, 'L'},
+        {2, 1, 1.02, 'x'}}},
+      {"growth counts from the team that first lost, over lost retries",
+       {{0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {20, 1, 1.01, 'L'},
+        {21, 1, 1.01, 'x'},
+        {22, 1, 1.02, 'o'}}},
+      {"a new day gets one retry",
+       {{0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {5, 2, 1.0, 'o'},
+        {5, 2, 1.0, 'L'},
+        {6, 2, 1.0, 'x'},
+        {44, 2, 1.0, 'x'},
+        {45, 2, 1.0, 'o'}}},
+      {"a win starts over",
+       {{0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {0, 1, 1.0, 'L'},
+        {20, 1, 1.0, 'L'},
+        {60, 1, 1.0, 'W'},
+        {60, 1, 1.0, 'L'},
+        {60, 1, 1.0, 'L'},
+        {60, 1, 1.0, 'L'},
+        {79, 1, 1.0, 'x'},
+        {80, 1, 1.0, 'o'}}},
+  };
+  for (const auto& c : cases) {
+    Sim::Wall wall;
+    for (const Step& step : c.steps) {
+      const Sim::Wall::Moment now{
+          step.minute * 60.0, step.day, {1000.0 * step.team, 100.0 * step.team, 50.0 * step.team}};
+      if (step.what == 'L' || step.what == 'W') {
+        wall.Record(step.what == 'W', now);
+      } else {
+        EXPECT_EQ(wall.IsOpen(now), step.what == 'o') << c.name << ", at minute " << step.minute;
+      }
+    }
+  }
 }
 
 TEST_F(SimCliTest, WrongArgumentsPrintTheUsage) {
