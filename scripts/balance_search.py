@@ -36,7 +36,7 @@ SIMULATOR = os.path.join(tempfile.gettempdir(), "chestbound-search-cli.%d" % os.
 # and whether it moves by factors (log) or by steps.
 SPACE = [
     ("UPGRADE_TIME_KNEE.1", 3 * 3600.0, 30 * 3600.0, True),
-    ("UPGRADE_TIME_LAST", 1.5 * 86400.0, 8 * 86400.0, True),
+    ("UPGRADE_TIME_LAST", 1.5 * 86400.0, 10 * 86400.0, True),
     ("TREASURE_COST_KNEE.1", 3000.0, 60000.0, True),
     ("TREASURE_COST_LAST", 100000.0, 2000000.0, True),
     ("CHEST_LV_BY_CHAPTER.2.1", 3, 12, False),
