@@ -73,9 +73,9 @@ std::string BestJewelTable(const PlayerManager& player) {
   for (const auto& name : player.jewelTables()) {
     JewelTableItem table(name);
     if (!table.FillData()) continue;
-    if (best.empty() || TableRank(table) > bestRank) {
+    if (const auto rank = TableRank(table); best.empty() || rank > bestRank) {
       best = name;
-      bestRank = TableRank(table);
+      bestRank = rank;
     }
   }
   return best;
