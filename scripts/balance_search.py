@@ -9,7 +9,10 @@ The best parameters are written back to scripts/balance_params.json; with --appl
 shipped tables are regenerated from them (scripts/gen_tables.py).
 
   scripts/balance_search.py [--rounds N] [--quick] [--seeds 1,2] [-j N] [--seed N] [--only A,B]
-                            [--apply]
+                            [--skip TEXT,...] [--apply]
+
+--skip leaves out of the sum the targets whose name holds one of the texts (say "8 h", a
+target no candidate meets, whose hours would outweigh the others' small steps).
 
 Python 3 standard library only. A round of --quick takes about half a minute on two cores;
 a full round about ten minutes on six.
@@ -108,7 +111,7 @@ def perturb(params, rng, moves, space):
     return candidate
 
 
-def score(params, quick, jobs, seeds):
+def score(params, quick, jobs, seeds, skip=()):
     """Sum of the scorecard's distances for these parameters, and the verdicts."""
     scratch = tempfile.mkdtemp(prefix="chestbound-search.")
     try:
@@ -130,7 +133,8 @@ def score(params, quick, jobs, seeds):
                        capture_output=True)
         with open(verdicts_path) as f:
             verdicts = json.load(f)
-        return sum(v["distance"] for v in verdicts), verdicts, run.stdout
+        scored = [v for v in verdicts if not any(text in v["target"] for text in skip)]
+        return sum(v["distance"] for v in scored), verdicts, run.stdout
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
@@ -145,7 +149,10 @@ def main():
     parser.add_argument("--apply", action="store_true", help="regenerate the shipped tables from the best")
     parser.add_argument("--only", default="",
                         help="vary only these parameters (names, or paths like CHAPTER_STRENGTH.4; comma-separated)")
+    parser.add_argument("--skip", default="",
+                        help="leave out of the score the targets whose name holds one of these texts (comma-separated)")
     args = parser.parse_args()
+    skip = tuple(filter(None, args.skip.split(",")))
     only = set(filter(None, args.only.split(",")))
     space = [entry for entry in SPACE
              if not only or any(entry[0] == name or entry[0].startswith(name + ".") for name in only)]
@@ -158,12 +165,12 @@ def main():
     rng = random.Random(args.seed)
     os.makedirs(os.path.dirname(LOG_FILE), exist_ok=True)
     log = open(LOG_FILE, "a")
-    best_score, verdicts, table = score(best, args.quick, args.j, args.seeds)
+    best_score, verdicts, table = score(best, args.quick, args.j, args.seeds, skip)
     print("start: %.3f" % best_score, flush=True)
     log.write("start %.3f %s\n" % (best_score, json.dumps(best)))
     for round_ in range(1, args.rounds + 1):
         candidate = perturb(best, rng, rng.choice([1, 2, 3]), space)
-        value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j, args.seeds)
+        value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j, args.seeds, skip)
         kept = value < best_score
         print("round %d: %.3f%s" % (round_, value, " (kept)" if kept else ""), flush=True)
         log.write("round %d %.3f %s\n" % (round_, value, json.dumps(candidate)))
