@@ -9,7 +9,7 @@ The best parameters are written back to scripts/balance_params.json; with --appl
 shipped tables are regenerated from them (scripts/gen_tables.py).
 
   scripts/balance_search.py [--rounds N] [--quick] [--seeds 1,2] [-j N] [--seed N] [--only A,B]
-                            [--skip TEXT,...] [--apply]
+                            [--skip TEXT,...] [--step F] [--apply]
 
 --skip leaves out of the sum the targets whose name holds one of the texts (say "8 h", a
 target no candidate meets, whose hours would outweigh the others' small steps).
@@ -98,14 +98,14 @@ def put(params, path, value):
     target[int(index[-1])] = value
 
 
-def perturb(params, rng, moves, space):
+def perturb(params, rng, moves, space, step=1.0):
     candidate = copy.deepcopy(params)
     for path, low, high, log in rng.sample(space, min(moves, len(space))):
         value = float(get(candidate, path))
         if log:
-            value *= math.exp(rng.gauss(0.0, 0.25))
+            value *= math.exp(rng.gauss(0.0, 0.25 * step))
         else:
-            value += rng.gauss(0.0, 0.15 * (high - low))
+            value += rng.gauss(0.0, 0.15 * step * (high - low))
         value = min(high, max(low, value))
         put(candidate, path, round(value) if isinstance(get(params, path), int) else round(value, 4))
     return candidate
@@ -149,6 +149,8 @@ def main():
     parser.add_argument("--apply", action="store_true", help="regenerate the shipped tables from the best")
     parser.add_argument("--only", default="",
                         help="vary only these parameters (names, or paths like CHAPTER_STRENGTH.4; comma-separated)")
+    parser.add_argument("--step", type=float, default=1.0,
+                        help="scale of each move (default 1; smaller to refine tuned parameters)")
     parser.add_argument("--skip", default="",
                         help="leave out of the score the targets whose name holds one of these texts (comma-separated)")
     args = parser.parse_args()
@@ -169,7 +171,7 @@ def main():
     print("start: %.3f" % best_score, flush=True)
     log.write("start %.3f %s\n" % (best_score, json.dumps(best)))
     for round_ in range(1, args.rounds + 1):
-        candidate = perturb(best, rng, rng.choice([1, 2, 3]), space)
+        candidate = perturb(best, rng, rng.choice([1, 2, 3]), space, args.step)
         value, candidate_verdicts, candidate_table = score(candidate, args.quick, args.j, args.seeds, skip)
         kept = value < best_score
         print("round %d: %.3f%s" % (round_, value, " (kept)" if kept else ""), flush=True)
