@@ -6,7 +6,8 @@ simulator's rows), NAME.txt (its summary) and NAME.rc (its exit code). Run names
 SCHEDULE-SEED (daily-1, nonstop-3, casual-2, chests-1 for the chests-only player on the
 daily schedule). Prints target, measured per seed and pass/miss; exits 1 on a miss. With
 --waits it also lists each nonstop wait of more than 8 hours of play for a new level, with the
-growth that ended it.
+growth that ended it. With --walls it also tells, over the daily runs, how far the team had to
+grow at each late chapter level it lost at before winning it, and how many days that took.
 
 Python 3 standard library only.
 """
@@ -14,6 +15,7 @@ Python 3 standard library only.
 import argparse
 import csv
 import json
+import math
 import os
 import re
 import sys
@@ -252,6 +254,60 @@ def waits(run, longer_than=8.0):
     return out
 
 
+def team_power(row):
+    return math.sqrt(row["team_attack"] * row["team_health"])
+
+
+def walls(run, from_level):
+    """(level, team growth, days) of each chapter level from `from_level` on that the player lost
+    at before winning it, from the row of the first loss there (a row's losses go to the level
+    fought at its end) to the row of the win."""
+    out, walled = [], None
+    for before, row in zip(run.rows, run.rows[1:]):
+        if walled and row["chapter"] >= walled[0]:
+            level, lost = walled
+            if team_power(lost) > 0:
+                out.append((level, team_power(row) / team_power(lost), (row["hours"] - lost["hours"]) / HOURS_PER_DAY))
+            walled = None
+        fought = int(row["chapter"]) + 1
+        if not walled and row["chapter_lost"] > before["chapter_lost"] and from_level <= fought <= LAST_CHAPTER:
+            walled = (fought, row)
+    return out
+
+
+def daily_growth(run, from_level):
+    """The team's mean growth a day from the first row at chapter `from_level` - 1 to chapter 500."""
+    rows = [r for r in run.rows if r["chapter"] >= from_level - 1]
+    end = next((r for r in rows if r["chapter"] >= LAST_CHAPTER), rows[-1] if rows else None)
+    if not rows or end is rows[0] or team_power(rows[0]) <= 0:
+        return None
+    days = (end["hours"] - rows[0]["hours"]) / HOURS_PER_DAY
+    return (team_power(end) / team_power(rows[0])) ** (1.0 / days) if days > 0 else None
+
+
+def quantiles(values, text):
+    ordered = sorted(values)
+    picks = [("median", 0.5), ("75%", 0.75), ("90%", 0.9), ("95%", 0.95), ("most", 1.0)]
+    return ", ".join("%s %s" % (name, text(ordered[round(q * (len(ordered) - 1))])) for name, q in picks)
+
+
+def walls_report(daily_runs, from_level=301):
+    """The team growth and the days each late wall took, over all the daily runs."""
+    found = [w for run in daily_runs for w in walls(run, from_level)]
+    if not found:
+        return "daily walls from chapter %d: none" % from_level
+    growth = [g for g in (daily_growth(run, from_level) for run in daily_runs) if g]
+    lines = ["daily walls from chapter %d (levels lost at before they were won), %d runs: %d walls, %.1f a run"
+             % (from_level, len(daily_runs), len(found), len(found) / len(daily_runs)),
+             "  team growth from the first loss to the win: " + quantiles(
+                 [g for _, g, _ in found], lambda g: "%+.1f%%" % (100.0 * (g - 1.0))),
+             "  days from the first loss to the win: " + quantiles([d for _, _, d in found], lambda d: "%.1f" % d)]
+    if growth:
+        lines.append("  team growth a day from chapter %d to 500: " % from_level
+                     + quantiles(growth, lambda g: "%+.1f%%" % (100.0 * (g - 1.0))))
+    return "\n".join(lines)
+
+
 def features_used(run):
     late = re.findall(r"^(\S.*?)\s{2,}.*\bno \((?:late|never)\)", run.summary, re.M)
     return ("all" if not late else "late: " + ", ".join(name.strip() for name in late), len(late) / 2.0)
@@ -315,6 +371,8 @@ def main():
     parser.add_argument("--json", help="also write the verdicts to this file")
     parser.add_argument("--waits", action="store_true",
                         help="also list the nonstop waits of more than 8 h of play and what ended each")
+    parser.add_argument("--walls", action="store_true",
+                        help="also tell how far the team grew and how many days passed at each late daily wall")
     args = parser.parse_args()
 
     runs = {}
@@ -336,18 +394,19 @@ def main():
                                                       for r in seeds)
         lines += ["", header, "-" * len(header)]
         for label, measure in make(args.quick):
-            cells, distance = [], 0.0
+            cells, offs = [], []
             for run in seeds:
                 try:
                     text, off = measure(run)
                 except (KeyError, IndexError, ValueError) as error:  # a broken run misses
                     text, off = "error: %s" % error, 10.0
                 cells.append(text)
-                distance += off
+                offs.append(round(off, 4))
+            distance = sum(offs)
             ok = distance == 0.0
             misses += not ok
-            verdicts.append({"schedule": schedule, "target": label, "measured": cells, "pass": ok,
-                             "distance": round(distance, 4)})
+            verdicts.append({"schedule": schedule, "target": label, "seeds": [run.name for run in seeds],
+                             "measured": cells, "distances": offs, "pass": ok, "distance": round(distance, 4)})
             shown = [c if len(c) <= CELL else c[:CELL - 3] + "..." for c in cells]
             lines.append("%-*s" % (width, label) + "".join("%-*s" % (CELL + 2, c) for c in shown)
                          + ("pass" if ok else "MISS"))
@@ -356,6 +415,8 @@ def main():
     if args.waits:
         for run in sorted(runs.get("nonstop", []), key=lambda r: int(r.name.split("-")[1])):
             print("\n".join([""] + (waits(run) or [run.name + ": no wait of more than 8 h of play"])))
+    if args.walls:
+        print("\n" + walls_report(runs.get("daily", [])))
     if args.json:
         with open(args.json, "w") as f:
             json.dump(verdicts, f, indent=1)
