@@ -8,6 +8,8 @@ daily schedule). Prints target, measured per seed and pass/miss; exits 1 on a mi
 --waits it also lists each nonstop wait of more than 8 hours of play for a new level, with the
 growth that ended it. With --walls it also tells, over the daily runs, how far the team had to
 grow at each late chapter level it lost at before winning it, and how many days that took.
+With --tally it also counts, for each target, the seeds that miss it (for runs over many seeds,
+whose table is too wide to read).
 
 Python 3 standard library only.
 """
@@ -308,6 +310,12 @@ def walls_report(daily_runs, from_level=301):
     return "\n".join(lines)
 
 
+def tally(verdicts):
+    """For each target, how many of its seeds miss it."""
+    return "\n".join("%s %s: %d of %d seeds miss" % (v["schedule"], v["target"], sum(d > 0 for d in v["distances"]),
+                                                    len(v["distances"])) for v in verdicts)
+
+
 def features_used(run):
     late = re.findall(r"^(\S.*?)\s{2,}.*\bno \((?:late|never)\)", run.summary, re.M)
     return ("all" if not late else "late: " + ", ".join(name.strip() for name in late), len(late) / 2.0)
@@ -371,6 +379,7 @@ def main():
     parser.add_argument("--json", help="also write the verdicts to this file")
     parser.add_argument("--waits", action="store_true",
                         help="also list the nonstop waits of more than 8 h of play and what ended each")
+    parser.add_argument("--tally", action="store_true", help="also count the seeds that miss each target")
     parser.add_argument("--walls", action="store_true",
                         help="also tell how far the team grew and how many days passed at each late daily wall")
     args = parser.parse_args()
@@ -415,6 +424,8 @@ def main():
     if args.waits:
         for run in sorted(runs.get("nonstop", []), key=lambda r: int(r.name.split("-")[1])):
             print("\n".join([""] + (waits(run) or [run.name + ": no wait of more than 8 h of play"])))
+    if args.tally:
+        print("\n" + tally(verdicts))
     if args.walls:
         print("\n" + walls_report(runs.get("daily", [])))
     if args.json:
