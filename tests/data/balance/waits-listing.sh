@@ -4,14 +4,8 @@
 # won, on a run of a few rows that starts at 09:00 (midnight is at hours 15, 39 and 63).
 # Usage: waits-listing.sh PYTHON SOURCE_DIR
 set -euo pipefail
-python=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-echo "Simulated 64 hours on the nonstop schedule with the default policy, seed 1, from 2026-01-05 09:00:00 UTC" \
-  >"$work/nonstop-1.txt"
-echo 0 >"$work/nonstop-1.rc"
-cat >"$work/nonstop-1.csv" <<'ROWS'
+source "$(dirname "$0")/run-folder.sh"
+add_run nonstop-1 "Simulated 64 hours on the nonstop schedule with the default policy, seed 1, from 2026-01-05 09:00:00 UTC" <<'ROWS'
 hours,active_hours,player_level,chapter,elite,chest_level,team_attack
 0.000,0.000,1,0,0,1,0
 9.000,9.000,5,0,0,1,100

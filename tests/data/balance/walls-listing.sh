@@ -5,14 +5,8 @@
 # that miss each target (this short run has passed chapter 100 on day 1, not 250).
 # Usage: walls-listing.sh PYTHON SOURCE_DIR
 set -euo pipefail
-python=$1
-root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-echo "Simulated 3 days on the daily schedule with the default policy, seed 1, from 2026-01-05 09:00:00 UTC" \
-  >"$work/daily-1.txt"
-echo 0 >"$work/daily-1.rc"
-cat >"$work/daily-1.csv" <<'ROWS'
+source "$(dirname "$0")/run-folder.sh"
+add_run daily-1 "Simulated 3 days on the daily schedule with the default policy, seed 1, from 2026-01-05 09:00:00 UTC" <<'ROWS'
 hours,player_level,chapter,elite,chapter_lost,team_attack,team_health
 0.000,80,299,16,0,100,400
 1.000,80,300,16,0,100,400
