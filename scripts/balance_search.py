@@ -12,7 +12,9 @@ shipped tables are regenerated from them (scripts/gen_tables.py).
                             [--skip TEXT,...] [--step F] [--apply]
 
 --skip leaves out of the sum the targets whose name holds one of the texts (say "8 h", a
-target no candidate meets, whose hours would outweigh the others' small steps).
+target no candidate meets, whose hours would outweigh the others' small steps); --step scales
+each move (0.3 to refine values already tuned). A candidate kept on a few seeds may be a lucky
+draw of the random stream: judge it on other seeds (scripts/balance_score.py --tally).
 
 Python 3 standard library only. A round of --quick takes about half a minute on two cores;
 a full round about ten minutes on six.
