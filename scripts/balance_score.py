@@ -280,11 +280,15 @@ def walls(run, from_level):
 def daily_growth(run, from_level):
     """The team's mean growth a day from the first row at chapter `from_level` - 1 to chapter 500."""
     rows = [r for r in run.rows if r["chapter"] >= from_level - 1]
-    end = next((r for r in rows if r["chapter"] >= LAST_CHAPTER), rows[-1] if rows else None)
-    if not rows or end is rows[0] or team_power(rows[0]) <= 0:
+    if len(rows) < 2 or team_power(rows[0]) <= 0:
         return None
+    end = next((r for r in rows if r["chapter"] >= LAST_CHAPTER), rows[-1])
     days = (end["hours"] - rows[0]["hours"]) / HOURS_PER_DAY
     return (team_power(end) / team_power(rows[0])) ** (1.0 / days) if days > 0 else None
+
+
+def growth_text(g):
+    return "%+.1f%%" % (100.0 * (g - 1.0))
 
 
 def quantiles(values, text):
@@ -301,12 +305,11 @@ def walls_report(daily_runs, from_level=301):
     growth = [g for g in (daily_growth(run, from_level) for run in daily_runs) if g]
     lines = ["daily walls from chapter %d (levels lost at before they were won), %d runs: %d walls, %.1f a run"
              % (from_level, len(daily_runs), len(found), len(found) / len(daily_runs)),
-             "  team growth from the first loss to the win: " + quantiles(
-                 [g for _, g, _ in found], lambda g: "%+.1f%%" % (100.0 * (g - 1.0))),
+             "  team growth from the first loss to the win: " + quantiles([g for _, g, _ in found], growth_text),
              "  days from the first loss to the win: " + quantiles([d for _, _, d in found], lambda d: "%.1f" % d)]
     if growth:
         lines.append("  team growth a day from chapter %d to 500: " % from_level
-                     + quantiles(growth, lambda g: "%+.1f%%" % (100.0 * (g - 1.0))))
+                     + quantiles(growth, growth_text))
     return "\n".join(lines)
 
 
